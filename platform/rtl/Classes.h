@@ -1,0 +1,82 @@
+#pragma once
+// Objects, persistent objects and components of the platform.
+
+#include "String.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+// The class name of a C++ type as the platform names classes ("TqxBarCodeQRCodeSymbology").
+String ClassNameOf(const std::type_info& type);
+
+class TObject {
+public:
+    virtual ~TObject() = default;
+    String ClassName() const { return ClassNameOf(typeid(*this)); }
+};
+
+// An event bound to a receiver, called with the object that raised it.
+using TNotifyEvent = std::function<void(TObject* sender)>;
+
+// A class reference: the class's name and a factory for it. Base is the class that the reference
+// is declared for; Args are the constructor's arguments. The factory constructs and then runs
+// AfterConstruction, which is where a class calls virtual operations that C++ does not dispatch
+// inside a constructor.
+template <class Base, class... Args> struct TMetaClass {
+    String Name;
+    std::unique_ptr<Base> (*Create)(Args...);
+};
+
+template <class T>
+concept HasAfterConstruction = requires(T& object) { object.AfterConstruction(); };
+
+template <class T, class Base, class... Args> const TMetaClass<Base, Args...>* MetaClassOf() {
+    static const TMetaClass<Base, Args...> meta{
+        ClassNameOf(typeid(T)), [](Args... args) -> std::unique_ptr<Base> {
+            auto object = std::make_unique<T>(args...);
+            if constexpr (HasAfterConstruction<T>)
+                object->AfterConstruction();
+            return object;
+        }};
+    return &meta;
+}
+
+// An object whose settings can be copied to another of a compatible class.
+class TPersistent : public TObject {
+public:
+    // Copies the settings of source into this object. The base hands the work to
+    // source->AssignTo(this); when nobody can copy, raises EConvertError
+    // "Cannot assign a <source class> to a <this class>".
+    virtual void Assign(const TPersistent* source);
+
+protected:
+    // Copies this object's settings into dest; the base cannot and raises the assign error.
+    virtual void AssignTo(TPersistent* dest) const;
+    void AssignError(const TPersistent* source) const;
+};
+
+// A persistent object that can own other components: an owner frees what it owns, last created
+// first. A component freed on its own leaves its owner's list.
+class TComponent : public TPersistent {
+public:
+    explicit TComponent(TComponent* owner);
+    ~TComponent() override;
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    TComponent* Owner() const { return FOwner; }
+    const String& Name() const { return FName; }
+    void SetName(const String& name) { FName = name; }
+
+    int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+    TComponent* Components(int index) const { return FComponents.at(index); }
+    TComponent* FindComponent(std::u16string_view name) const;
+
+private:
+    TComponent* FOwner;
+    String FName;
+    std::vector<TComponent*> FComponents;
+};

@@ -1,0 +1,7 @@
+#include "Exception.h"
+
+#include "Classes.h"
+
+Exception::Exception(String message) : FMessage(std::move(message)), FWhat(Utf8Encode(FMessage)) {}
+
+String Exception::ClassName() const { return ClassNameOf(typeid(*this)); }
