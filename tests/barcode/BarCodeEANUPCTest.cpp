@@ -239,7 +239,7 @@ TEST(EANUPC, GuardBarsReachFiveModulesLongerOnlyWithText) {
                 bceNone);
             const int barHeight = c.Member == EAN8 ? 55 : 70;
             std::set<int> drawn;
-            for (const TRect& fill : painter.Fills) {
+            for (const TRect& fill : FilledRects(painter)) {
                 const int module = fill.Left - c.LeftQuietZone;
                 drawn.insert(module);
                 const bool marked = std::ranges::any_of(c.LongBars, [&](const TModules& range) {
@@ -311,9 +311,8 @@ TEST(EANUPC, DigitsStandInTheirGroupsUnderTheBars) {
             EXPECT_EQ(painter.Texts[i].Text, c.Pieces[i].Text) << c.Source;
             EXPECT_EQ(painter.Texts[i].Format, c.Pieces[i].Format) << c.Source;
         }
-        const TFont& digits = *painter.Texts.front().Font;
         for (const TRecordingPainter::TText& piece : painter.Texts)
-            EXPECT_EQ(piece.Font->Data(), digits.Data()) << "one font for all digits";
+            EXPECT_EQ(piece.Font, painter.Texts.front().Font) << "one font for all digits";
     }
 }
 
