@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -90,29 +91,17 @@ TEST(EANUPC, NormalizedTextIsFilledCutAndGivenItsCheckDigit) {
     };
     for (const TCase& c : cases) {
         auto symbology = NewMemberSymbology(c.Member, 1);
-        const String display = WithGenerator(c.Member, *symbology, [&](auto& generator) {
-            return generator.GetDisplayText(generator.GetNormalizedText(c.Text));
+        const auto [normalized, encoded,
+                    display] = WithGenerator(c.Member, *symbology, [&](auto& generator) {
+            const String text = generator.GetNormalizedText(c.Text);
+            return std::tuple(text, generator.GetEncodedText(text), generator.GetDisplayText(text));
         });
         EXPECT_EQ(display, c.Display) << MemberName(c.Member) << ": " << c.Source;
+        EXPECT_EQ(encoded, c.Display) << MemberName(c.Member) << ": " << c.Source;
+        // UPC-E's check digit comes in only with the encoded text.
+        EXPECT_EQ(normalized, c.Member == UPCE ? c.Display.substr(0, 7) : c.Display)
+            << MemberName(c.Member) << ": " << c.Source;
     }
-}
-
-TEST(EANUPC, UPCEKeepsItsCheckDigitOutOfTheNormalizedText) {
-    auto symbology = NewMemberSymbology(UPCE, 1);
-    WithGenerator(UPCE, *symbology, [&](auto& generator) {
-        EXPECT_EQ(generator.GetNormalizedText(u"123456"), u"0123456");
-        EXPECT_EQ(generator.GetEncodedText(u"0123456"), u"01234565");
-        return 0;
-    });
-}
-
-TEST(EANUPC, EncodedTextGainsACheckDigitOnlyAtTheExactLength) {
-    auto symbology = NewMemberSymbology(EAN13, 1);
-    WithGenerator(EAN13, *symbology, [&](auto& generator) {
-        EXPECT_EQ(generator.GetEncodedText(u"123456789012"), u"1234567890128");
-        EXPECT_EQ(generator.GetEncodedText(u"1234567890123"), u"1234567890123");
-        return 0;
-    });
 }
 
 TEST(EANUPC, OnlyDigitsAreValidAndUPCENeedsNumberSystemZeroOrOne) {
