@@ -1,0 +1,61 @@
+#define ZX_USE_UTF8 // Result::text() as UTF-8
+#include "LinearTestSupport.h"
+
+#include "editors/Canvas.h"
+#include "graphics/Bitmap.h"
+
+#include <ZXing/ReadBarcode.h>
+#include <cstdint>
+
+std::vector<TRect> FilledRects(const TRecordingPainter& painter) {
+    std::vector<TRect> rects;
+    for (const TRecordingPainter::TFill& fill : painter.Fills)
+        rects.push_back(fill.Rect);
+    return rects;
+}
+
+std::unique_ptr<TFont> FontOf(const TFontData& data) {
+    auto font = std::make_unique<TFont>();
+    font->SetName(data.Name);
+    font->SetHeight(data.Height);
+    font->SetStyle(data.Style);
+    font->SetOrientation(data.Orientation);
+    font->SetCharset(data.Charset);
+    return font;
+}
+
+TRect NaturalBounds(TqxCustomBarCodeSymbology& symbology, const String& text, const TFont& font) {
+    int width = 0;
+    int height = 0;
+    symbology.CalculateSize(text, font, width, height);
+    return {0, 0, width, height};
+}
+
+TReadSymbol PaintAndRead(TqxCustomBarCodeSymbology& symbology, const String& text,
+                         ZXing::BarcodeFormat format) {
+    constexpr int Margin = 8;
+    const TFont font;
+    const TRect natural = NaturalBounds(symbology, text, font);
+    TBitmap bitmap;
+    bitmap.SetSize(natural.Width() + 2 * Margin, natural.Height() + 2 * Margin);
+    TqcCanvas canvas(&bitmap.Canvas());
+    TReadSymbol read;
+    read.Painted = symbology.Paint(
+        &canvas, {Margin, Margin, Margin + natural.Width(), Margin + natural.Height()}, text, font);
+
+    std::vector<std::uint8_t> luminance;
+    luminance.reserve(static_cast<std::size_t>(bitmap.Width() * bitmap.Height()));
+    const HDC dc = bitmap.Canvas().Handle();
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            const TColor pixel = GetPixel(dc, x, y); // 0x00BBGGRR
+            luminance.push_back(
+                ZXing::RGBToLum(pixel & 0xFF, (pixel >> 8) & 0xFF, (pixel >> 16) & 0xFF));
+        }
+    const ZXing::ImageView image(luminance.data(), bitmap.Width(), bitmap.Height(),
+                                 ZXing::ImageFormat::Lum);
+    const ZXing::Result result = ZXing::ReadBarcode(image, ZXing::DecodeHints().setFormats(format));
+    read.Valid = result.isValid();
+    read.Text = result.text();
+    return read;
+}
