@@ -1,0 +1,23 @@
+#pragma once
+// The string table: texts of the program's modules by numeric id. A module registers its entries
+// once, at start-up, through a TResourceStringTable object of static lifetime.
+
+#include "rtl/String.h"
+
+#include <initializer_list>
+#include <string_view>
+
+struct TResourceString {
+    int Id;
+    std::u16string_view Text; // a literal: the table keeps the view
+};
+
+class TResourceStringTable {
+public:
+    // Adds the entries to the program's string table; a later entry with the same id replaces an
+    // earlier one.
+    TResourceStringTable(std::initializer_list<TResourceString> entries);
+};
+
+// The text of a string-table entry; empty for an id that no module registered.
+String qcGetResourceString(int id);

@@ -1,0 +1,111 @@
+#include "Bitmap.h"
+
+#include "rtl/Exception.h"
+#include "rtl/FileName.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+struct TBitmap::TImage {
+    QImage Pixels;
+};
+
+TBitmap::TBitmap()
+    : FImage(std::make_unique<TImage>())
+    , FDC(std::make_unique<TDeviceContext>(&FImage->Pixels)) {
+    FCanvas.SetHandle(FDC.get());
+}
+
+TBitmap::~TBitmap() = default;
+
+int TBitmap::Width() const {
+    return FImage->Pixels.width();
+}
+
+int TBitmap::Height() const {
+    return FImage->Pixels.height();
+}
+
+void TBitmap::SetSize(int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == Width() && height == Height())
+        return;
+    QImage resized;
+    if (width > 0 && height > 0) {
+        resized = QImage(width, height, QImage::Format_RGB32);
+        resized.fill(Qt::white);
+        QPainter(&resized).drawImage(0, 0, FImage->Pixels);
+    }
+    // Assigned into the same QImage object, which the device context keeps drawing on.
+    FImage->Pixels = std::move(resized);
+}
+
+namespace {
+
+// The mode of a new file, or that of the file it replaces.
+mode_t FileMode(const std::string& path) {
+    struct stat existing {};
+    if (stat(path.c_str(), &existing) == 0)
+        return existing.st_mode & 07777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return false;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Writes the bytes to a new file in the target's folder and renames it over the target, so the
+// target is either the old file or the complete new one. Returns 0 or the failing step's errno.
+int ReplaceFile(const std::string& path, const QByteArray& bytes) {
+    std::string temporary = path + ".XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0)
+        return errno;
+    const bool written = WriteAll(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())) &&
+                         fchmod(fd, FileMode(path)) == 0 && fsync(fd) == 0;
+    int error = written ? 0 : errno;
+    if (close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0)
+        error = errno;
+    if (error != 0)
+        unlink(temporary.c_str());
+    return error;
+}
+
+} // namespace
+
+void TBitmap::SaveToFile(const String& fileName) const {
+    QByteArray bytes;
+    int error = 0;
+    if (!Empty()) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!FImage->Pixels.save(&buffer, "BMP"))
+            error = EIO;
+    }
+    if (error == 0)
+        error = ReplaceFile(NativeFileName(fileName), bytes);
+    if (error != 0)
+        throw EFCreateError(Format(u"Cannot create file \"%s\". %s",
+                                   {fileName, Str(std::generic_category().message(error))}));
+}

@@ -1,0 +1,70 @@
+#include "QtSupport.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+
+void EnsureGuiApplication() {
+    if (QCoreApplication::instance() != nullptr)
+        return;
+    static int argc = 1;
+    static char name[] = "totp";
+    static char* argv[] = {name, nullptr};
+    // Never destroyed: Qt's font caches may outlive static destruction order.
+    static const QGuiApplication* const application = new QGuiApplication(argc, argv);
+    (void)application;
+}
+
+QString ToQString(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()),
+                   static_cast<qsizetype>(text.size()));
+}
+
+QColor ToQColor(TColor rgb) {
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+namespace {
+
+// Windows picks the em size from a negative height and the cell (ascent + descent) from a
+// positive one; Qt sizes fonts by the em.
+int EmPixels(const QFont& font, int height) {
+    if (height < 0)
+        return -height;
+    if (height == 0)
+        return -TFontData{}.Height;
+    QFont probe(font);
+    probe.setPixelSize(height);
+    const QFontMetricsF metrics(probe);
+    const qreal cell = metrics.ascent() + metrics.descent();
+    return cell > 0 ? static_cast<int>(std::lround(height * height / cell)) : height;
+}
+
+} // namespace
+
+QFont ToQFont(const TFontData& data) {
+    EnsureGuiApplication();
+    QFont font(ToQString(data.Name));
+    font.setBold(data.Style.Contains(fsBold));
+    font.setItalic(data.Style.Contains(fsItalic));
+    font.setUnderline(data.Style.Contains(fsUnderline));
+    font.setStrikeOut(data.Style.Contains(fsStrikeOut));
+    font.setPixelSize(std::max(1, EmPixels(font, data.Height)));
+    return font;
+}
+
+bool BeginPainting(QPainter& painter, const TDeviceContext& dc) {
+    if (dc.Surface == nullptr || dc.Surface->width() <= 0 || dc.Surface->height() <= 0)
+        return false;
+    if (!painter.begin(dc.Surface))
+        return false;
+    if (dc.State.GraphicsMode == GM_ADVANCED) {
+        const XFORM& x = dc.State.Transform;
+        painter.setWorldTransform(QTransform(x.eM11, x.eM12, x.eM21, x.eM22, x.eDx, x.eDy));
+    }
+    return true;
+}
