@@ -50,10 +50,12 @@ protected:
         TqxBarCodeCustomPainter* FPainter;
     };
 
-    // Judges the text as the caller passed it. Every operation after CheckText receives the
-    // normalized text and may take it as valid.
+    // The operations in the order in which the generators declare them.
     virtual void NormalizeText(String& text);
+    // Judges the text as the caller passed it. Every operation after CheckText receives the
+    // normalized text (GetNormalizedText) and may take it as valid.
     virtual TqxBarCodeErrorType CheckText(const String& text);
+    // A copy of the text passed through NormalizeText; never overridden.
     virtual String GetNormalizedText(const String& text);
     virtual String GetDisplayText(const String& text);
     // May narrow rect to the area the scaled symbol takes: the bars are centred in it and the

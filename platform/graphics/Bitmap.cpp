@@ -13,7 +13,11 @@
 #include <system_error>
 #include <unistd.h>
 
+// A bitmap may be 0 pixels wide and still have a height (or the other way round); the picture
+// then has no pixels.
 struct TBitmap::TImage {
+    int Width = 0;
+    int Height = 0;
     QImage Pixels;
 };
 
@@ -26,11 +30,11 @@ TBitmap::TBitmap()
 TBitmap::~TBitmap() = default;
 
 int TBitmap::Width() const {
-    return FImage->Pixels.width();
+    return FImage->Width;
 }
 
 int TBitmap::Height() const {
-    return FImage->Pixels.height();
+    return FImage->Height;
 }
 
 void TBitmap::SetSize(int width, int height) {
@@ -38,6 +42,8 @@ void TBitmap::SetSize(int width, int height) {
     height = std::max(height, 0);
     if (width == Width() && height == Height())
         return;
+    FImage->Width = width;
+    FImage->Height = height;
     QImage resized;
     if (width > 0 && height > 0) {
         resized = QImage(width, height, QImage::Format_RGB32);

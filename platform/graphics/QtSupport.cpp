@@ -7,6 +7,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 void EnsureGuiApplication() {
     if (QCoreApplication::instance() != nullptr)
@@ -14,9 +15,9 @@ void EnsureGuiApplication() {
     static int argc = 1;
     static char name[] = "totp";
     static char* argv[] = {name, nullptr};
-    // Never destroyed: Qt's font caches may outlive static destruction order.
-    static const QGuiApplication* const application = new QGuiApplication(argc, argv);
-    (void)application;
+    // Destroyed at exit, which also lets Qt hand back what fontconfig holds for it.
+    static const std::unique_ptr<QGuiApplication> application =
+        std::make_unique<QGuiApplication>(argc, argv);
 }
 
 QString ToQString(std::u16string_view text) {

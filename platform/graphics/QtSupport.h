@@ -14,7 +14,7 @@ class QPainter;
 class QString;
 
 // Fonts and palettes need an application object. Programs create theirs first; for anything else
-// (tests, tools) the first use creates a QGuiApplication that lives until the process ends.
+// (tests, tools) the first use creates a QGuiApplication that lives until the process exits.
 void EnsureGuiApplication();
 
 QString ToQString(std::u16string_view text);
