@@ -58,9 +58,13 @@ protected:
     void AssignError(const TPersistent* source) const;
 };
 
+class TReader;
+
 // A persistent object that can own other components: an owner frees what it owns, last created
 // first. A component freed on its own leaves its owner's list.
 class TComponent : public TPersistent {
+    friend class TReader;
+
 public:
     explicit TComponent(TComponent* owner);
     ~TComponent() override;
@@ -75,8 +79,30 @@ public:
     TComponent* Components(int index) const { return FComponents.at(index); }
     TComponent* FindComponent(std::u16string_view name) const;
 
+    // True while a layout reader is setting this component's properties; property writers that
+    // depend on each other (a label's size on its caption and word wrap) wait for Loaded.
+    bool Loading() const { return FLoading; }
+
+    // The component that a layout nests this one in (a control's parent), or nullptr. The layout
+    // writer nests each component under it; the reader hands the enclosing component to
+    // SetParentComponent, which a control answers by taking it as its parent.
+    virtual TComponent* GetParentComponent() const { return nullptr; }
+    virtual void SetParentComponent(TComponent* /*parent*/) {}
+
+protected:
+    // Called once the layout reader has read every component of the layout, in reading order.
+    virtual void Loaded() { FLoading = false; }
+
 private:
     TComponent* FOwner;
     String FName;
     std::vector<TComponent*> FComponents;
+    bool FLoading = false;
 };
+
+// A class reference to a component class, constructed with its owner.
+using TComponentClass = const TMetaClass<TComponent, TComponent*>*;
+
+template <class T> TComponentClass ComponentClassOf() {
+    return MetaClassOf<T, TComponent, TComponent*>();
+}

@@ -50,3 +50,8 @@ class EReadError : public Exception {
 class EClassNotFound : public Exception {
     using Exception::Exception;
 };
+
+// A named resource that the program does not carry.
+class EResNotFound : public Exception {
+    using Exception::Exception;
+};

@@ -120,3 +120,8 @@ String Format(std::u16string_view pattern, std::initializer_list<std::u16string_
     }
     return out;
 }
+
+bool SameText(std::u16string_view a, std::u16string_view b) {
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    return std::ranges::equal(a, b, [&](char16_t x, char16_t y) { return lower(x) == lower(y); });
+}

@@ -21,3 +21,6 @@ String IntToStr(std::int64_t value);
 // Fills each "%s" or "%d" of the pattern with the next argument, in order; "%%" is a percent sign.
 // The arguments are already text: the placeholders only mark where they go.
 String Format(std::u16string_view pattern, std::initializer_list<std::u16string_view> args);
+
+// Equal when the texts differ at most in the case of ASCII letters, as identifiers compare.
+bool SameText(std::u16string_view a, std::u16string_view b);

@@ -1,0 +1,36 @@
+#pragma once
+// The TOTP form: a Base32 secret, Create to show the current one-time password with the seconds
+// it stays valid (counted down once a second), Validate to check a typed password.
+
+#include "authkit/akTOTP.h"
+#include "forms/Button.h"
+#include "forms/Edit.h"
+#include "forms/Forms.h"
+#include "forms/GroupBox.h"
+#include "forms/Label.h"
+#include "forms/Timer.h"
+
+class TFormTotp : public TForm {
+public:
+    using TForm::TForm;
+
+    // Set by the layout, which creates and owns every component.
+    TLabel* Label1 = nullptr;
+    TGroupBox* GroupBox1 = nullptr;
+    TEdit* txtSecret = nullptr;
+    TLabel* Label3 = nullptr;
+    TEdit* txtPassword = nullptr;
+    TLabel* Label7 = nullptr;
+    TakTOTP* akTotp1 = nullptr;
+    TButton* btnCreate = nullptr;
+    TButton* btnValidate = nullptr;
+    TLabel* lblValidity = nullptr;
+    TTimer* Timer1 = nullptr;
+
+    // Handlers bound by the layout; sender is not used.
+    void btnCreateClick(TObject* sender);
+    void btnValidateClick(TObject* sender);
+    void Timer1Timer(TObject* sender);
+};
+
+extern TFormTotp* FormTotp;

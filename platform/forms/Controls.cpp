@@ -1,0 +1,224 @@
+#include "Controls.h"
+
+#include "GraphicsPublished.h"
+#include "graphics/QtSupport.h"
+#include "rtl/Published.h"
+
+#include <QPalette>
+#include <QWidget>
+#include <algorithm>
+
+TControl::TControl(TComponent* owner, QWidget* widget)
+    : TComponent(owner)
+    , FWidget(widget)
+    , FFont(std::make_unique<TFont>()) {
+    FFont->SetOnChange([this](TObject*) { OwnFontChanged(); });
+    TControl::FontChanged();
+    TControl::ColorChanged();
+}
+
+TControl::~TControl() {
+    if (FParent != nullptr)
+        FParent->RemoveControl(this);
+    delete FWidget;
+}
+
+void TControl::SetParent(TWinControl* parent) {
+    if (parent == FParent)
+        return;
+    if (FParent != nullptr)
+        FParent->RemoveControl(this);
+    FParent = parent;
+    // Qt hides a widget whose parent changes; a control without a parent is never a window.
+    FWidget->setParent(parent != nullptr ? parent->Handle() : nullptr);
+    if (parent == nullptr)
+        return;
+    parent->InsertControl(this);
+    FWidget->setVisible(FVisible);
+    if (FParentFont)
+        ParentFontChanged();
+    if (FParentColor)
+        ParentColorChanged();
+}
+
+int TControl::Left() const {
+    return FWidget->x();
+}
+int TControl::Top() const {
+    return FWidget->y();
+}
+int TControl::Width() const {
+    return FWidget->width();
+}
+int TControl::Height() const {
+    return FWidget->height();
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    FWidget->setGeometry(left, top, std::max(0, width), std::max(0, height));
+}
+
+void TControl::SetVisible(bool value) {
+    if (value == FVisible)
+        return;
+    FVisible = value;
+    VisibleChanged();
+}
+
+void TControl::VisibleChanged() {
+    if (FParent != nullptr)
+        FWidget->setVisible(FVisible);
+}
+
+void TControl::SetCaption(const String& value) {
+    if (value == FCaption)
+        return;
+    FCaption = value;
+    CaptionChanged();
+}
+
+void TControl::OwnFontChanged() {
+    if (!FAdoptingFont)
+        FParentFont = false;
+    FontChanged();
+}
+
+void TControl::FontChanged() {
+    FWidget->setFont(ToQFont(FFont->Data()));
+    QPalette palette = FWidget->palette();
+    const QColor text = ToQColor(ColorToRGB(FFont->Color()));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, text);
+    FWidget->setPalette(palette);
+}
+
+void TControl::ParentFontChanged() {
+    FAdoptingFont = true;
+    FFont->Assign(FParent->Font());
+    FAdoptingFont = false;
+}
+
+void TControl::SetParentFont(bool value) {
+    if (value == FParentFont)
+        return;
+    FParentFont = value;
+    if (value && FParent != nullptr)
+        ParentFontChanged();
+}
+
+void TControl::SetColor(TColor value) {
+    if (value == FColor)
+        return;
+    FColor = value;
+    FParentColor = false;
+    ColorChanged();
+}
+
+void TControl::ColorChanged() {
+    QPalette palette = FWidget->palette();
+    palette.setColor(QPalette::Window, ToQColor(ColorToRGB(FColor)));
+    FWidget->setPalette(palette);
+}
+
+void TControl::ParentColorChanged() {
+    if (FParent->Color() == FColor)
+        return;
+    FColor = FParent->Color();
+    ColorChanged();
+}
+
+void TControl::SetParentColor(bool value) {
+    if (value == FParentColor)
+        return;
+    FParentColor = value;
+    if (value && FParent != nullptr)
+        ParentColorChanged();
+}
+
+TComponent* TControl::GetParentComponent() const {
+    return FParent;
+}
+
+void TControl::SetParentComponent(TComponent* parent) {
+    if (auto* container = dynamic_cast<TWinControl*>(parent))
+        SetParent(container);
+}
+
+TWinControl::~TWinControl() {
+    while (!FControls.empty())
+        FControls.back()->SetParent(nullptr);
+}
+
+int TWinControl::TabOrder() const {
+    if (Parent() == nullptr)
+        return -1;
+    const auto& list = Parent()->FTabList;
+    return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void TWinControl::SetTabOrder(int value) {
+    if (Parent() == nullptr)
+        return;
+    auto& list = Parent()->FTabList;
+    std::erase(list, this);
+    const auto position = std::clamp<std::size_t>(value < 0 ? list.size() : value, 0, list.size());
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(position), this);
+    Parent()->UpdateTabChain();
+}
+
+void TWinControl::FontChanged() {
+    TControl::FontChanged();
+    for (TControl* control : FControls)
+        if (control->ParentFont())
+            control->ParentFontChanged();
+}
+
+void TWinControl::ColorChanged() {
+    TControl::ColorChanged();
+    for (TControl* control : FControls)
+        if (control->ParentColor())
+            control->ParentColorChanged();
+}
+
+void TWinControl::InsertControl(TControl* control) {
+    FControls.push_back(control);
+    if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
+        FTabList.push_back(windowed);
+        UpdateTabChain();
+    }
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+    std::erase(FControls, control);
+    std::erase(FTabList, control);
+}
+
+// Qt's focus chain is a ring, and Qt leaves a pair alone that already follows each other on it.
+// Chaining from this control's own widget puts the first child right after it; the children's
+// order around the ring is what Tab follows.
+void TWinControl::UpdateTabChain() const {
+    QWidget* previous = Handle();
+    for (const TWinControl* control : FTabList) {
+        QWidget::setTabOrder(previous, control->Handle());
+        previous = control->Handle();
+    }
+}
+
+namespace {
+
+const bool kControlPublished = TPublished<TControl>()
+                                   .Integer(u"Left", &TControl::Left, &TControl::SetLeft)
+                                   .Integer(u"Top", &TControl::Top, &TControl::SetTop)
+                                   .Integer(u"Width", &TControl::Width, &TControl::SetWidth)
+                                   .Integer(u"Height", &TControl::Height, &TControl::SetHeight)
+                                   .Boolean(u"Visible", &TControl::Visible, &TControl::SetVisible)
+                                   .Default(true)
+                                   .Register();
+
+const bool kWinControlPublished =
+    TPublished<TWinControl>()
+        .Integer(u"TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder)
+        .Default(-1)
+        .Register();
+
+} // namespace

@@ -1,0 +1,12 @@
+#pragma once
+// A framed group of controls with its caption on the frame.
+
+#include "Controls.h"
+
+class TGroupBox : public TWinControl {
+public:
+    explicit TGroupBox(TComponent* owner);
+
+protected:
+    void CaptionChanged() override;
+};

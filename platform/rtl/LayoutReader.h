@@ -1,0 +1,27 @@
+#pragma once
+// The reader of the form-layout text format:
+//
+//   object FormTotp: TFormTotp
+//     Caption = 'TOTP Demo'
+//     Font.Name = 'Tahoma'
+//     object btnCreate: TButton
+//       OnClick = btnCreateClick
+//     end
+//   end
+//
+// The outer object is the root, an existing component of the named class. Each nested object is
+// created by class name (a class of one of the root's published fields, else a registered class),
+// owned by the root, handed its enclosing component as parent component, named, stored in the
+// root's field of that name if there is one, and given its properties in the order written. An
+// event property names a published method of the root. Once everything is read, each component's
+// Loaded runs in reading order, the root's first.
+//
+// Errors raise EReadError naming the line: an unknown class, property or method, a value of the
+// wrong kind or out of range, a duplicate name, a malformed text. Exceptions that a component's
+// construction or a property writer raise pass through unchanged.
+
+#include "Classes.h"
+
+#include <string_view>
+
+void ReadLayout(TComponent& root, std::string_view text);

@@ -1,0 +1,125 @@
+#include "LayoutWriter.h"
+
+#include "Published.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
+namespace {
+
+// Printable ASCII goes between quotes, every other code unit as #nnn, so that the text survives
+// any editor and reads back unchanged.
+std::string QuoteString(std::u16string_view text) {
+    std::string out;
+    bool quoted = false;
+    for (const char16_t c : text) {
+        const bool printable = c >= 0x20 && c < 0x7F;
+        if (printable != quoted) {
+            out += '\'';
+            quoted = printable;
+        }
+        if (!printable)
+            out += '#' + std::to_string(unsigned(c));
+        else
+            out += c == u'\'' ? std::string("''") : std::string(1, char(c));
+    }
+    if (quoted || out.empty())
+        out += out.empty() ? "''" : "'";
+    return out;
+}
+
+std::string FloatText(double value) {
+    char buffer[32];
+    const auto result = std::to_chars(std::begin(buffer), std::end(buffer), value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string OrdinalText(TTypeKind kind, const TOrdinalAccess& access, std::int64_t value) {
+    if (kind == tkEnumeration)
+        return Utf8Encode(access.Names[static_cast<std::size_t>(value)]);
+    if (kind == tkSet) {
+        std::string out = "[";
+        for (std::size_t i = 0; i < access.Names.size(); ++i)
+            if ((value >> i) & 1)
+                out += (out.size() > 1 ? ", " : "") + Utf8Encode(access.Names[i]);
+        return out + "]";
+    }
+    const auto ident = std::find_if(access.Idents.begin(), access.Idents.end(),
+                                    [&](const TIdentMapEntry& e) { return e.Value == value; });
+    return ident != access.Idents.end() ? Utf8Encode(ident->Name) : std::to_string(value);
+}
+
+// The value's text, or nothing when the property is not to be written.
+template <class Value>
+std::optional<std::string> Unless(const std::optional<Value>& defaultValue, const Value& value,
+                                  std::string text) {
+    if (defaultValue.has_value() && *defaultValue == value)
+        return std::nullopt;
+    return text;
+}
+
+std::optional<std::string> ValueText(const TObject& object, const TPropInfo& property) {
+    if (const auto* ordinal = std::get_if<TOrdinalAccess>(&property.Access)) {
+        const std::int64_t value = ordinal->Get(object);
+        return Unless(ordinal->Default, value, OrdinalText(property.Kind, *ordinal, value));
+    }
+    if (const auto* real = std::get_if<TFloatAccess>(&property.Access)) {
+        const double value = real->Get(object);
+        return Unless(real->Default, value, FloatText(value));
+    }
+    if (const auto* text = std::get_if<TStringAccess>(&property.Access)) {
+        const String value = text->Get(object);
+        return Unless(text->Default, value, QuoteString(value));
+    }
+    if (const auto* event = std::get_if<TMethodAccess>(&property.Access)) {
+        const TNotifyEvent handler = event->Get(object);
+        if (const auto* binding = handler.target<TMethodBinding>())
+            return Utf8Encode(binding->Method->Name);
+    }
+    return std::nullopt;
+}
+
+void WritePropertyLines(std::string& out, const TObject& object, const std::string& indent,
+                        const std::string& prefix) {
+    for (const TPropInfo* property : PublishedProperties(object)) {
+        if (property->Stored && !property->Stored(object))
+            continue;
+        const std::string path = prefix + Utf8Encode(property->Name);
+        if (const auto* settings = std::get_if<TClassAccess>(&property->Access)) {
+            if (const TPersistent* inner = settings->Get(object))
+                WritePropertyLines(out, *inner, indent, path + ".");
+        } else if (const auto value = ValueText(object, *property)) {
+            out += indent + path + " = " + *value + "\n";
+        }
+    }
+}
+
+void WriteObject(std::string& out, const TComponent& root, const TComponent& component,
+                 const std::string& indent) {
+    out += indent + "object " + Utf8Encode(component.Name()) + ": " +
+           Utf8Encode(component.ClassName()) + "\n";
+    const std::string inner = indent + "  ";
+    WritePropertyLines(out, component, inner, "");
+    for (int i = 0; i < root.ComponentCount(); ++i) {
+        const TComponent* child = root.Components(i);
+        const TComponent* parent = child->GetParentComponent();
+        if (parent == &component || (parent == nullptr && &component == &root))
+            WriteObject(out, root, *child, inner);
+    }
+    out += indent + "end\n";
+}
+
+} // namespace
+
+std::string WriteLayout(const TComponent& root) {
+    std::string out;
+    WriteObject(out, root, root, "");
+    return out;
+}
+
+std::string WriteProperties(const TPersistent& object) {
+    std::string out;
+    WritePropertyLines(out, object, "", "");
+    return out;
+}

@@ -1,0 +1,279 @@
+#pragma once
+// Published properties: the settings of a class that the layout reader and writer stream, each
+// with its kind, accessors, declared default and stored rule. A layout's root also publishes its
+// methods (bound to events by name) and its component fields (set to the components it reads).
+//
+// A class describes itself once, in its .cpp, with TPublished<T>(). ... .Register(). A class that
+// registers nothing inherits the table of its nearest registered base; tables of bases chain.
+
+#include "Classes.h"
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <variant>
+#include <vector>
+
+enum TTypeKind : std::uint8_t {
+    tkInteger,
+    tkFloat,
+    tkString,
+    tkEnumeration,
+    tkSet,
+    tkClass,
+    tkMethod
+};
+
+// An integer constant that a layout may write by name (clBtnFace, DEFAULT_CHARSET).
+struct TIdentMapEntry {
+    std::int64_t Value;
+    std::u16string_view Name;
+};
+using TIdentMap = std::span<const TIdentMapEntry>;
+
+// The names of an enumeration's values, indexed by ordinal.
+using TEnumNames = std::span<const std::u16string_view>;
+
+// Integer, enumeration (Boolean included) and set properties. A set travels as a bit mask with
+// bit i standing for the value of ordinal i.
+struct TOrdinalAccess {
+    std::function<std::int64_t(const TObject&)> Get;
+    std::function<void(TObject&, std::int64_t)> Set;
+    std::int64_t Min = 0; // range of an integer property
+    std::int64_t Max = 0;
+    TEnumNames Names; // enumeration and set
+    TIdentMap Idents; // integer
+    std::optional<std::int64_t> Default;
+};
+
+struct TFloatAccess {
+    std::function<double(const TObject&)> Get;
+    std::function<void(TObject&, double)> Set;
+    std::optional<double> Default;
+};
+
+struct TStringAccess {
+    std::function<String(const TObject&)> Get;
+    std::function<void(TObject&, const String&)> Set;
+    std::optional<String> Default;
+};
+
+// A settings object owned by the instance (Font, Properties); a layout reaches its properties by
+// a dotted path (Font.Name).
+struct TClassAccess {
+    std::function<TPersistent*(const TObject&)> Get;
+};
+
+struct TMethodAccess {
+    std::function<TNotifyEvent(const TObject&)> Get;
+    std::function<void(TObject&, TNotifyEvent)> Set;
+};
+
+struct TPropInfo {
+    String Name;
+    TTypeKind Kind;
+    std::variant<TOrdinalAccess, TFloatAccess, TStringAccess, TClassAccess, TMethodAccess> Access;
+    // Whether the writer stores the property at all; empty means always.
+    std::function<bool(const TObject&)> Stored;
+};
+
+struct TMethodInfo {
+    String Name;
+    std::function<void(TObject& instance, TObject* sender)> Invoke;
+};
+
+// A component field of a root: the reader stores the component of that name in it. Its class is
+// one that the reader can create by name while reading that root's layout.
+struct TFieldInfo {
+    String Name;
+    TComponentClass Class;
+    // Stores the component; false when it is not of the field's class.
+    std::function<bool(TObject& instance, TComponent* component)> Assign;
+};
+
+// An event bound to a published method by name. The writer reads the name back from it.
+struct TMethodBinding {
+    TObject* Instance;
+    const TMethodInfo* Method;
+    void operator()(TObject* sender) const { Method->Invoke(*Instance, sender); }
+};
+
+struct TClassInfo {
+    const std::type_info* Type = nullptr;
+    std::vector<TPropInfo> Properties;
+    std::vector<TMethodInfo> Methods;
+    std::vector<TFieldInfo> Fields;
+};
+
+// Raises std::logic_error when the class is registered already: a table is declared once.
+void RegisterClassInfo(TClassInfo info);
+
+// The tables of the object's class and its registered bases, the object's own class first.
+std::vector<const TClassInfo*> ClassInfoChain(const TObject& object);
+
+// The published property, method or field of that name (letter case aside), or nullptr.
+const TPropInfo* FindPublishedProperty(const TObject& object, std::u16string_view name);
+const TMethodInfo* FindPublishedMethod(const TObject& object, std::u16string_view name);
+const TFieldInfo* FindPublishedField(const TObject& object, std::u16string_view name);
+// The class of one of the object's published fields, by class name, or nullptr.
+TComponentClass FindFieldClass(const TObject& object, std::u16string_view className);
+
+// Every published property in declaration order, those of base classes first. A property that a
+// derived class declares again keeps its place and takes the derived declaration.
+std::vector<const TPropInfo*> PublishedProperties(const TObject& object);
+
+// Describes the published members of class T. Each modifier (Default, Stored, Idents) applies to
+// the property declared last.
+template <class T> class TPublished {
+public:
+    TPublished() { FInfo.Type = &typeid(T); }
+
+    template <class G, class S> TPublished& Integer(std::u16string_view name, G get, S set) {
+        using V = ValueOf<G>;
+        static_assert(std::is_integral_v<V>, "an integer property reads an integer");
+        TOrdinalAccess access = Ordinal<V>(get, set);
+        access.Min = std::numeric_limits<V>::min();
+        access.Max = std::numeric_limits<V>::max();
+        return Add(name, tkInteger, std::move(access));
+    }
+
+    template <class G, class S> TPublished& Boolean(std::u16string_view name, G get, S set) {
+        static constexpr std::u16string_view kNames[] = {u"False", u"True"};
+        TOrdinalAccess access = Ordinal<bool>(get, set);
+        access.Names = kNames;
+        return Add(name, tkEnumeration, std::move(access));
+    }
+
+    template <class G, class S>
+    TPublished& Enumeration(std::u16string_view name, G get, S set, TEnumNames names) {
+        TOrdinalAccess access = Ordinal<ValueOf<G>>(get, set);
+        access.Names = names;
+        return Add(name, tkEnumeration, std::move(access));
+    }
+
+    // get and set exchange the set as a bit mask (bit i for the value of ordinal i).
+    template <class G, class S>
+    TPublished& SetOf(std::u16string_view name, G get, S set, TEnumNames names) {
+        TOrdinalAccess access = Ordinal<ValueOf<G>>(get, set);
+        access.Names = names;
+        return Add(name, tkSet, std::move(access));
+    }
+
+    template <class G, class S> TPublished& Real(std::u16string_view name, G get, S set) {
+        using V = ValueOf<G>;
+        return Add(name, tkFloat,
+                   TFloatAccess{[get](const TObject& o) { return double(Call(get, o)); },
+                                [set](TObject& o, double v) { Call(set, o, static_cast<V>(v)); },
+                                {}});
+    }
+
+    template <class G, class S> TPublished& Text(std::u16string_view name, G get, S set) {
+        return Add(name, tkString,
+                   TStringAccess{[get](const TObject& o) { return String(Call(get, o)); },
+                                 [set](TObject& o, const String& v) { Call(set, o, v); },
+                                 {}});
+    }
+
+    template <class G> TPublished& Object(std::u16string_view name, G get) {
+        return Add(name, tkClass,
+                   TClassAccess{[get](const TObject& o) -> TPersistent* { return Call(get, o); }});
+    }
+
+    template <class G, class S> TPublished& Event(std::u16string_view name, G get, S set) {
+        return Add(
+            name, tkMethod,
+            TMethodAccess{[get](const TObject& o) { return TNotifyEvent(Call(get, o)); },
+                          [set](TObject& o, TNotifyEvent v) { Call(set, o, std::move(v)); }});
+    }
+
+    // The declared default: the writer leaves the property out while it holds this value. A
+    // property without one is always written (unless its stored rule says otherwise).
+    template <class V> TPublished& Default(const V& value) {
+        std::visit(
+            [&](auto& access) {
+                using A = std::decay_t<decltype(access)>;
+                if constexpr (std::is_same_v<A, TOrdinalAccess> &&
+                              (std::is_integral_v<V> || std::is_enum_v<V>))
+                    access.Default = static_cast<std::int64_t>(value);
+                else if constexpr (std::is_same_v<A, TFloatAccess> && std::is_arithmetic_v<V>)
+                    access.Default = static_cast<double>(value);
+                else if constexpr (std::is_same_v<A, TStringAccess> &&
+                                   std::is_convertible_v<V, String>)
+                    access.Default = String(value);
+                else
+                    throw std::logic_error("a default of another kind than its property");
+            },
+            FInfo.Properties.back().Access);
+        return *this;
+    }
+
+    // rule: a constant, a const member predicate of T or a callable taking const T&.
+    template <class P> TPublished& Stored(P rule) {
+        if constexpr (std::is_same_v<P, bool>)
+            FInfo.Properties.back().Stored = [rule](const TObject&) { return rule; };
+        else
+            FInfo.Properties.back().Stored = [rule](const TObject& o) {
+                return bool(std::invoke(rule, static_cast<const T&>(o)));
+            };
+        return *this;
+    }
+
+    TPublished& Idents(TIdentMap idents) {
+        std::get<TOrdinalAccess>(FInfo.Properties.back().Access).Idents = idents;
+        return *this;
+    }
+
+    TPublished& Method(std::u16string_view name, void (T::*method)(TObject* sender)) {
+        FInfo.Methods.push_back({String(name), [method](TObject& instance, TObject* sender) {
+                                     (static_cast<T&>(instance).*method)(sender);
+                                 }});
+        return *this;
+    }
+
+    template <class F> TPublished& Field(std::u16string_view name, F* T::*field) {
+        FInfo.Fields.push_back(
+            {String(name), ComponentClassOf<F>(), [field](TObject& instance, TComponent* c) {
+                 auto* typed = dynamic_cast<F*>(c);
+                 if (typed != nullptr)
+                     static_cast<T&>(instance).*field = typed;
+                 return typed != nullptr;
+             }});
+        return *this;
+    }
+
+    // Hands the table to the registry; meant for a namespace-scope constant's initialiser.
+    bool Register() {
+        RegisterClassInfo(std::move(FInfo));
+        return true;
+    }
+
+private:
+    template <class G> using ValueOf = std::remove_cvref_t<std::invoke_result_t<G, const T&>>;
+
+    template <class F, class... A> static decltype(auto) Call(F f, const TObject& o, A&&... a) {
+        return std::invoke(f, static_cast<const T&>(o), std::forward<A>(a)...);
+    }
+    template <class F, class... A> static decltype(auto) Call(F f, TObject& o, A&&... a) {
+        return std::invoke(f, static_cast<T&>(o), std::forward<A>(a)...);
+    }
+
+    template <class V, class G, class S> static TOrdinalAccess Ordinal(G get, S set) {
+        TOrdinalAccess access;
+        access.Get = [get](const TObject& o) { return static_cast<std::int64_t>(Call(get, o)); };
+        access.Set = [set](TObject& o, std::int64_t v) { Call(set, o, static_cast<V>(v)); };
+        return access;
+    }
+
+    template <class A> TPublished& Add(std::u16string_view name, TTypeKind kind, A access) {
+        FInfo.Properties.push_back({String(name), kind, std::move(access), {}});
+        return *this;
+    }
+
+    TClassInfo FInfo;
+};

@@ -1,0 +1,109 @@
+#include "forms/Edit.h"
+#include "forms/Forms.h"
+#include "forms/GroupBox.h"
+#include "forms/Label.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Where Tab goes from widget: the next widget on Qt's focus ring that takes focus by Tab.
+QWidget* NextTabStop(QWidget* widget) {
+    QWidget* next = widget->nextInFocusChain();
+    while ((next->focusPolicy() & Qt::TabFocus) == 0)
+        next = next->nextInFocusChain();
+    return next;
+}
+
+} // namespace
+
+TEST(TControl, FollowsItsParentsFontAndColourUntilItHasItsOwn) {
+    TForm form(nullptr);
+    auto* box = new TGroupBox(&form);
+    box->SetParent(&form);
+    auto* label = new TLabel(&form);
+    label->SetParent(box);
+
+    form.Font()->SetHeight(-20);
+    form.SetColor(clWhite);
+    EXPECT_EQ(box->Font()->Height(), -20);
+    EXPECT_EQ(label->Font()->Height(), -20) << "through the group box";
+    EXPECT_EQ(label->Handle()->font().pixelSize(), 20) << "the widget shows it";
+    EXPECT_EQ(label->Color(), clWhite);
+    EXPECT_TRUE(label->ParentFont());
+    EXPECT_TRUE(label->ParentColor());
+
+    label->Font()->SetColor(clRed);
+    label->SetColor(clGreen);
+    EXPECT_FALSE(label->ParentFont()) << "a change of its font makes it its own";
+    EXPECT_FALSE(label->ParentColor());
+    form.Font()->SetHeight(-9);
+    form.SetColor(clBlack);
+    EXPECT_EQ(label->Font()->Height(), -20);
+    EXPECT_EQ(label->Color(), clGreen);
+
+    label->SetParentFont(true);
+    label->SetParentColor(true);
+    EXPECT_EQ(label->Font()->Height(), -9);
+    EXPECT_EQ(label->Font()->Color(), form.Font()->Color());
+    EXPECT_EQ(label->Color(), clBlack);
+}
+
+TEST(TControl, BoundsAndVisibilityReachTheWidget) {
+    TForm form(nullptr);
+    auto* edit = new TEdit(&form);
+    edit->SetParent(&form);
+    edit->SetBounds(97, 16, 120, 21);
+    EXPECT_EQ(edit->Handle()->geometry(), QRect(97, 16, 120, 21));
+    EXPECT_EQ(edit->Left(), 97);
+    EXPECT_EQ(edit->Height(), 21);
+    edit->SetVisible(false);
+    EXPECT_TRUE(edit->Handle()->isHidden());
+    edit->SetVisible(true);
+    EXPECT_FALSE(edit->Handle()->isHidden());
+}
+
+TEST(TControl, ChildrenOutliveAParentFreedBeforeThem) {
+    TComponent owner(nullptr);
+    auto* box = new TGroupBox(&owner);
+    auto* edit = new TEdit(&owner);
+    edit->SetParent(box);
+    ASSERT_EQ(box->ControlCount(), 1);
+    delete box;
+    EXPECT_EQ(edit->Parent(), nullptr);
+    edit->SetText(u"still here");
+    EXPECT_EQ(edit->Text(), u"still here");
+}
+
+TEST(TWinControl, TabOrderMovesAControlAmongItsSiblings) {
+    TForm form(nullptr);
+    TEdit* edits[3];
+    for (TEdit*& edit : edits) {
+        edit = new TEdit(&form);
+        edit->SetParent(&form);
+    }
+    EXPECT_EQ(edits[2]->TabOrder(), 2) << "appended in the order the parent got them";
+    edits[2]->SetTabOrder(0);
+    edits[0]->SetTabOrder(99); // beyond the end: last
+    EXPECT_EQ(edits[2]->TabOrder(), 0);
+    EXPECT_EQ(edits[1]->TabOrder(), 1);
+    EXPECT_EQ(edits[0]->TabOrder(), 2);
+    EXPECT_EQ(NextTabStop(edits[2]->Handle()), edits[1]->Handle());
+    EXPECT_EQ(NextTabStop(edits[1]->Handle()), edits[0]->Handle());
+    EXPECT_EQ(NextTabStop(edits[0]->Handle()), edits[2]->Handle());
+
+    TEdit orphan(nullptr);
+    orphan.SetTabOrder(3);
+    EXPECT_EQ(orphan.TabOrder(), -1);
+}
+
+TEST(TEdit, KeepsAnyTextWhole) {
+    const String texts[] = {String(100000, u'A'), u"\U0001F600 emoji", u"lower case",
+                            u"control\x01\x1f chars", u""};
+    TEdit edit(nullptr);
+    for (const String& text : texts) {
+        edit.SetText(text);
+        EXPECT_EQ(edit.Text(), text) << Utf8Encode(text.substr(0, 20));
+    }
+}

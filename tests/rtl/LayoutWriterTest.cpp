@@ -1,0 +1,72 @@
+#include "rtl/LayoutWriter.h"
+
+#include "LayoutFixtures.h"
+#include "rtl/LayoutReader.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+TEST(LayoutWriter, WritesBackWhatTheReaderRead) {
+    TGadgetRoot root;
+    ReadLayout(root, kGadgetLayout);
+    EXPECT_EQ(WriteLayout(root), kGadgetLayout);
+
+    TGadgetRoot again;
+    ReadLayout(again, WriteLayout(root));
+    EXPECT_EQ(WriteLayout(again), kGadgetLayout);
+}
+
+TEST(LayoutWriter, WritesOnlyStoredValuesThatDifferFromTheirDefault) {
+    struct Case {
+        const char* change;
+        std::function<void(TGadget&)> apply;
+        std::string expected;
+    } cases[] = {
+        {"nothing: Left has no default, so it is always written", [](TGadget&) {}, "Left = 0\n"},
+        {"a caption", [](TGadget& g) { g.SetCaption(u"x"); }, "Left = 0\nCaption = 'x'\n"},
+        {"Visible at its default True", [](TGadget& g) { g.SetVisible(true); }, "Left = 0\n"},
+        {"Visible off", [](TGadget& g) { g.SetVisible(false); }, "Left = 0\nVisible = False\n"},
+        {"a colour that the stored rule hides while ParentColour",
+         [](TGadget& g) { g.SetColour(0x008000); }, "Left = 0\n"},
+        {"a colour of its own",
+         [](TGadget& g) {
+             g.SetColour(0x008000);
+             g.SetParentColour(false);
+         },
+         "Left = 0\nColour = clGreen\nParentColour = False\n"},
+        {"a ratio", [](TGadget& g) { g.SetRatio(0.1); }, "Left = 0\nRatio = 0.1\n"},
+        {"a pen at its defaults", [](TGadget& g) { g.Pen()->SetWidth(1); }, "Left = 0\n"},
+        {"a pen edge", [](TGadget& g) { g.Pen()->SetEdges(0b0100); },
+         "Left = 0\nPen.Edges = [edRight]\n"},
+        {"an event not bound by name", [](TGadget& g) { g.SetOnPing([](TObject*) {}); },
+         "Left = 0\n"},
+    };
+    for (const auto& c : cases) {
+        TGadget gadget(nullptr);
+        c.apply(gadget);
+        EXPECT_EQ(WriteProperties(gadget), c.expected) << c.change;
+    }
+}
+
+TEST(LayoutWriter, ARedeclaredPropertyUsesTheDerivedDefault) {
+    TDarkGadget dark(nullptr);
+    EXPECT_EQ(WriteProperties(dark), "Left = 0\n") << "shDark is TDarkGadget's default";
+    dark.SetShade(shLight);
+    EXPECT_EQ(WriteProperties(dark), "Left = 0\nShade = shLight\n") << "kept in the base's place";
+}
+
+TEST(LayoutWriter, QuotesAnyTextSoThatItReadsBackUnchanged) {
+    const String texts[] = {u"",           u"'",         u"a''b", u"\u00e9",
+                            u"\U0001F600", u"tab\there", u"\r\n", String(1, u'\0') + u"x"};
+    for (const String& text : texts) {
+        TGadgetRoot root;
+        root.SetName(u"Root");
+        auto* gadget = new TGadget(&root);
+        gadget->SetName(u"First");
+        gadget->SetCaption(text);
+        TGadgetRoot copy;
+        ReadLayout(copy, WriteLayout(root));
+        ASSERT_NE(copy.First, nullptr);
+        EXPECT_EQ(copy.First->Caption(), text) << WriteLayout(root);
+    }
+}
