@@ -1,24 +1,11 @@
 #include "barcode/QRCodeBlocks.h"
 
+#include "QRCodeTestSymbols.h"
+
 #include <gtest/gtest.h>
 #include <vector>
 
 using namespace QRCode;
-
-namespace {
-
-std::vector<int> Codewords(const TqxBitArray& bits) {
-    std::vector<int> codewords;
-    for (std::size_t i = 0; i + 8 <= bits.size(); i += 8) {
-        int value = 0;
-        for (std::size_t k = i; k < i + 8; ++k)
-            value = value << 1 | bits[k];
-        codewords.push_back(value);
-    }
-    return codewords;
-}
-
-} // namespace
 
 TEST(QRCodeBlocks, Version5QSplitsIntoShortThenLongBlocks) {
     // ISO/IEC 18004 Table 9, 5-Q: 2 blocks of 15 and 2 blocks of 16 data codewords

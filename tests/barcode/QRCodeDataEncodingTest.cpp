@@ -4,7 +4,6 @@
 #include "barcode/QRCodeTables.h"
 
 #include <gtest/gtest.h>
-#include <qrcodegen/qrcodegen.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,17 +14,6 @@ namespace {
 
 constexpr TqxQRCodeErrorCorrectionLevel kLevels[] = {eclL, eclM, eclQ, eclH};
 constexpr TqxQRCodeCompactionMode kModes[] = {qrmNumeric, qrmAlphaNumeric, qrmByte};
-
-std::vector<int> Codewords(const TqxBitArray& bits) {
-    std::vector<int> codewords;
-    for (std::size_t i = 0; i + 8 <= bits.size(); i += 8) {
-        int value = 0;
-        for (std::size_t k = i; k < i + 8; ++k)
-            value = value << 1 | bits[k];
-        codewords.push_back(value);
-    }
-    return codewords;
-}
 
 std::string BitText(const TqxBitArray& bits) {
     std::string text;
@@ -51,17 +39,8 @@ String Repeat(char16_t c, std::size_t count) {
 // Whether qrcodegen fits the text as one segment of the mode into this version and level.
 bool QrcodegenFits(const String& text, TqxQRCodeCompactionMode mode,
                    TqxQRCodeErrorCorrectionLevel level, int version) {
-    using qrcodegen::QrCode;
-    using qrcodegen::QrSegment;
-    const std::string bytes = Utf8Encode(text);
-    const QrCode::Ecc eccs[] = {QrCode::Ecc::LOW, QrCode::Ecc::MEDIUM, QrCode::Ecc::QUARTILE,
-                                QrCode::Ecc::HIGH};
-    const QrSegment segment = mode == qrmNumeric ? QrSegment::makeNumeric(bytes.c_str())
-                              : mode == qrmAlphaNumeric
-                                  ? QrSegment::makeAlphanumeric(bytes.c_str())
-                                  : QrSegment::makeBytes({bytes.begin(), bytes.end()});
     try {
-        QrCode::encodeSegments({segment}, eccs[level], version, version, 0, false);
+        QrcodegenSymbol(text, mode, level, version, 0);
         return true;
     } catch (const qrcodegen::data_too_long&) {
         return false;

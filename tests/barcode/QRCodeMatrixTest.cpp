@@ -5,7 +5,6 @@
 #include "barcode/QRCodeTables.h"
 
 #include <gtest/gtest.h>
-#include <qrcodegen/qrcodegen.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,25 +14,6 @@ using namespace QRCode;
 namespace {
 
 constexpr TqxQRCodeErrorCorrectionLevel kLevels[] = {eclL, eclM, eclQ, eclH};
-
-struct TMaps {
-    TModuleGrid Matrix;
-    TModuleGrid FunctionMap;
-    TModuleGrid MaskMap;
-    TModuleGrid PlacementMap;
-};
-
-TMaps FunctionPatterns(int version) {
-    const int n = GetSymbolSize(version);
-    TModuleGrid matrix(n);
-    TModuleGrid functionMap(n);
-    AddFinderPatterns(matrix, functionMap);
-    AddAlignmentPatterns(matrix, functionMap, version);
-    AddTimingPatterns(matrix, functionMap);
-    TModuleGrid maskMap = ReserveVersionAreas(functionMap, version);
-    TModuleGrid placementMap = ReserveFormatAreas(maskMap);
-    return {matrix, functionMap, maskMap, placementMap};
-}
 
 int TotalCodewords(int version, TqxQRCodeErrorCorrectionLevel level) {
     return GetDataCodewordCount(version, level) +
@@ -70,20 +50,6 @@ std::string ReadFormat(const Tqx2DBitArray& m, bool secondCopy) {
     return bits;
 }
 
-qrcodegen::QrCode Qrcodegen(const String& text, TqxQRCodeCompactionMode mode,
-                            TqxQRCodeErrorCorrectionLevel level, int version, int mask) {
-    using qrcodegen::QrCode;
-    using qrcodegen::QrSegment;
-    const std::string bytes = Utf8Encode(text);
-    const QrCode::Ecc eccs[] = {QrCode::Ecc::LOW, QrCode::Ecc::MEDIUM, QrCode::Ecc::QUARTILE,
-                                QrCode::Ecc::HIGH};
-    const QrSegment segment = mode == qrmNumeric ? QrSegment::makeNumeric(bytes.c_str())
-                              : mode == qrmAlphaNumeric
-                                  ? QrSegment::makeAlphanumeric(bytes.c_str())
-                                  : QrSegment::makeBytes({bytes.begin(), bytes.end()});
-    return QrCode::encodeSegments({segment}, eccs[level], version, version, mask, false);
-}
-
 } // namespace
 
 TEST(QRCodeMatrix, FreeModulesHoldTheCodewordsAndTheRemainder) {
@@ -99,7 +65,7 @@ TEST(QRCodeMatrix, FreeModulesHoldTheCodewordsAndTheRemainder) {
         {40, 29648, 0, "Table 1: 3706 codewords, 0 remainder bits"},
     };
     for (const auto& r : rows) {
-        const TMaps maps = FunctionPatterns(r.version);
+        const TUnmaskedSymbol maps = FunctionPatterns(r.version);
         EXPECT_EQ(CountFree(maps.PlacementMap), r.free) << r.source;
         EXPECT_EQ(r.free - 8 * TotalCodewords(r.version, eclM), r.remainder) << r.source;
     }
@@ -122,7 +88,7 @@ TEST(QRCodeMatrix, PlacementOrder) {
         {25, 17, 9}, {47, 17, 20}, {48, 16, 20}, {207, 0, 12},
     };
     for (const auto& r : rows) {
-        TMaps maps = FunctionPatterns(1);
+        TUnmaskedSymbol maps = FunctionPatterns(1);
         TModuleGrid empty(21);
         TqxBitArray bits(208, bit0);
         bits[r.bit] = bit1;
@@ -135,7 +101,7 @@ TEST(QRCodeMatrix, PlacementOrder) {
         EXPECT_TRUE(empty.Get(r.x, r.y)) << "bit " << r.bit;
     }
     // Version 2: the 7 remainder modules are the last free ones, at the bottom of columns 0 and 1
-    TMaps maps = FunctionPatterns(2);
+    TUnmaskedSymbol maps = FunctionPatterns(2);
     TModuleGrid matrix(25);
     PlaceDataBits(TqxBitArray(8 * 44, bit1), maps.PlacementMap, matrix);
     std::vector<std::pair<int, int>> lightFree;
@@ -148,7 +114,7 @@ TEST(QRCodeMatrix, PlacementOrder) {
 }
 
 TEST(QRCodeMatrix, FinderPatternsAndSeparators) {
-    const TMaps maps = FunctionPatterns(1);
+    const TUnmaskedSymbol maps = FunctionPatterns(1);
     const char* rows[] = {
         // ISO/IEC 18004 Figure 5 with its separator: 1:1:3:1:1 across and down
         "11111110", "10000010", "10111010", "10111010",
@@ -183,7 +149,7 @@ TEST(QRCodeMatrix, AlignmentPatterns) {
          "Annex E: 6, 22, 38; those on the timing lines are drawn"},
     };
     for (const auto& r : rows) {
-        const TMaps maps = FunctionPatterns(r.version);
+        const TUnmaskedSymbol maps = FunctionPatterns(r.version);
         for (const auto& [cx, cy] : r.drawn) {
             for (int dx = -2; dx <= 2; ++dx) {
                 for (int dy = -2; dy <= 2; ++dy) {
@@ -198,7 +164,7 @@ TEST(QRCodeMatrix, AlignmentPatterns) {
     }
     // version 1 reserves nothing beyond finders, separators and timing: 3 * 64 + 2 * 5
     int reserved = 0;
-    const TMaps v1 = FunctionPatterns(1);
+    const TUnmaskedSymbol v1 = FunctionPatterns(1);
     for (int x = 0; x < 21; ++x)
         for (int y = 0; y < 21; ++y)
             reserved += v1.FunctionMap.Get(x, y) ? 1 : 0;
@@ -207,7 +173,7 @@ TEST(QRCodeMatrix, AlignmentPatterns) {
 
 TEST(QRCodeMatrix, TimingPatterns) {
     for (int version = kMinVersion; version <= kMaxVersion; ++version) {
-        const TMaps maps = FunctionPatterns(version);
+        const TUnmaskedSymbol maps = FunctionPatterns(version);
         const int n = GetSymbolSize(version);
         for (int i = 8; i <= n - 9; ++i) {
             EXPECT_EQ(maps.Matrix.Get(i, 6), i % 2 == 0) << version << " row 6 at " << i;
@@ -224,7 +190,7 @@ TEST(QRCodeMatrix, VersionAreasAndInformation) {
     // version 7: ISO/IEC 18004 Annex D, code 000111110010010100; bit b at (b div 3, n - 11 + b mod
     // 3) and at (n - 11 + b mod 3, b div 3)
     const unsigned code = 0b000111110010010100;
-    const TMaps maps = FunctionPatterns(7);
+    const TUnmaskedSymbol maps = FunctionPatterns(7);
     const int n = 45;
     EXPECT_EQ(CountFree(maps.FunctionMap) - CountFree(maps.MaskMap), 36);
     TModuleGrid matrix = maps.Matrix;
@@ -301,7 +267,7 @@ TEST(QRCodeMatrix, EqualsQrcodegenWithTheSameMask) {
             const int mask = (c.version + level) % 8;
             const String text = TextAtCapacity(c.mode, level, c.version);
             const Tqx2DBitArray ours = BuildMatrix(text, c.mode, level, c.version, mask, true);
-            const auto reference = Qrcodegen(text, c.mode, level, c.version, mask);
+            const auto reference = QrcodegenSymbol(text, c.mode, level, c.version, mask);
             ASSERT_EQ(static_cast<int>(ours.size()), reference.getSize());
             int differences = 0;
             for (int x = 0; x < reference.getSize(); ++x)

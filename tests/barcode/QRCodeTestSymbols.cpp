@@ -113,8 +113,18 @@ String RandomText(TqxQRCodeCompactionMode mode, std::size_t length, std::mt19937
     return text;
 }
 
-TUnmaskedSymbol BuildUnmasked(const String& text, TqxQRCodeCompactionMode mode,
-                              TqxQRCodeErrorCorrectionLevel level, int version) {
+std::vector<int> Codewords(const TqxBitArray& bits) {
+    std::vector<int> codewords;
+    for (std::size_t i = 0; i + 8 <= bits.size(); i += 8) {
+        int value = 0;
+        for (std::size_t k = i; k < i + 8; ++k)
+            value = value << 1 | bits[k];
+        codewords.push_back(value);
+    }
+    return codewords;
+}
+
+TUnmaskedSymbol FunctionPatterns(int version) {
     using namespace QRCode;
     const int n = GetSymbolSize(version);
     TModuleGrid matrix(n);
@@ -124,10 +134,31 @@ TUnmaskedSymbol BuildUnmasked(const String& text, TqxQRCodeCompactionMode mode,
     AddTimingPatterns(matrix, functionMap);
     TModuleGrid maskMap = ReserveVersionAreas(functionMap, version);
     TModuleGrid placementMap = ReserveFormatAreas(maskMap);
-    PlaceDataBits(EncodeData(text, mode, level, version), placementMap, matrix);
-    if (version >= kFirstVersionWithInformation)
-        AddVersionInformation(matrix, version);
     return {matrix, functionMap, maskMap, placementMap};
+}
+
+TUnmaskedSymbol BuildUnmasked(const String& text, TqxQRCodeCompactionMode mode,
+                              TqxQRCodeErrorCorrectionLevel level, int version) {
+    using namespace QRCode;
+    TUnmaskedSymbol symbol = FunctionPatterns(version);
+    PlaceDataBits(EncodeData(text, mode, level, version), symbol.PlacementMap, symbol.Matrix);
+    if (version >= kFirstVersionWithInformation)
+        AddVersionInformation(symbol.Matrix, version);
+    return symbol;
+}
+
+qrcodegen::QrCode QrcodegenSymbol(const String& text, TqxQRCodeCompactionMode mode,
+                                  TqxQRCodeErrorCorrectionLevel level, int version, int mask) {
+    using qrcodegen::QrCode;
+    using qrcodegen::QrSegment;
+    const std::string bytes = Utf8Encode(text);
+    const QrCode::Ecc eccs[] = {QrCode::Ecc::LOW, QrCode::Ecc::MEDIUM, QrCode::Ecc::QUARTILE,
+                                QrCode::Ecc::HIGH};
+    const QrSegment segment = mode == qrmNumeric ? QrSegment::makeNumeric(bytes.c_str())
+                              : mode == qrmAlphaNumeric
+                                  ? QrSegment::makeAlphanumeric(bytes.c_str())
+                                  : QrSegment::makeBytes({bytes.begin(), bytes.end()});
+    return QrCode::encodeSegments({segment}, eccs[level], version, version, mask, false);
 }
 
 int ReferencePenalty(const Tqx2DBitArray& matrix) {
