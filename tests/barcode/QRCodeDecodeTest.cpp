@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <random>
+#include <string>
 
 using namespace QRCode;
 
@@ -40,7 +41,13 @@ TEST_P(QRCodeDecodeAtCapacity, EveryVersionAndLevel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, QRCodeDecodeAtCapacity, testing::ValuesIn(kModes));
+std::string ModeName(const testing::TestParamInfo<TqxQRCodeCompactionMode>& info) {
+    return info.param == qrmNumeric        ? "Numeric"
+           : info.param == qrmAlphaNumeric ? "AlphaNumeric"
+                                           : "Byte";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, QRCodeDecodeAtCapacity, testing::ValuesIn(kModes), ModeName);
 
 TEST(QRCodeDecode, RandomTextsInEveryMode) {
     std::mt19937 random(2024);
