@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the QR Code engine fuzzer with clang (libFuzzer, AddressSanitizer,
+# UndefinedBehaviorSanitizer) in build-fuzz/ and runs it for the given number of seconds
+# (default 300). Not part of the test suite. The corpus grows in build-fuzz/corpus.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-300}
+
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DTOTP_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j 4 --target qrcode_fuzzer
+
+mkdir -p build-fuzz/corpus
+UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    build-fuzz/fuzz/qrcode_fuzzer -max_total_time="$seconds" -max_len=8000 -len_control=0 -timeout=30 \
+    -print_final_stats=1 -artifact_prefix=build-fuzz/ build-fuzz/corpus fuzz/seeds
