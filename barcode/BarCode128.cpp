@@ -109,26 +109,19 @@ bool IsControl(char16_t character) {
     return character < u' ';
 }
 
-int StartValue(TqxBarCode128CharacterSet codeSet) {
-    switch (codeSet) {
-    case csA:
-        return StartAValue;
-    case csC:
-        return StartCValue;
-    default:
-        return StartBValue;
-    }
-}
+// The start symbol and the code change into each code set.
+struct TCodeSetSymbols {
+    int Start;
+    int CodeChange;
+};
 
-int CodeChangeValue(TqxBarCode128CharacterSet codeSet) {
-    switch (codeSet) {
-    case csA:
-        return CodeAValue;
-    case csC:
-        return CodeCValue;
-    default:
-        return CodeBValue;
-    }
+const TCodeSetSymbols& CodeSetSymbols(TqxBarCode128CharacterSet codeSet) {
+    static constexpr std::array<TCodeSetSymbols, 3> Symbols{{
+        {StartAValue, CodeAValue}, // csA
+        {StartBValue, CodeBValue}, // csB
+        {StartCValue, CodeCValue}, // csC
+    }};
+    return Symbols.at(static_cast<std::size_t>(codeSet - csA));
 }
 
 } // namespace
@@ -163,17 +156,17 @@ String TqxBarCode128Generator::GetEncodedText(const String& text) {
         const TqxBarCode128Symbol symbol = GetNextSymbol(text, position, previousSet);
         codeSet = symbol.CodeSet;
         if (encoded.empty()) {
-            encoded += SymbolCharacter(StartValue(codeSet));
+            encoded += SymbolCharacter(CodeSetSymbols(codeSet).Start);
             if (NeedFNC1())
                 encoded += SymbolCharacter(FNC1Value);
         } else if (codeSet != previousSet) {
             // A code change holds until the next one; Shift is never used.
-            encoded += SymbolCharacter(CodeChangeValue(codeSet));
+            encoded += SymbolCharacter(CodeSetSymbols(codeSet).CodeChange);
         }
         encoded += symbol.Character;
     }
     if (encoded.empty())
-        encoded += SymbolCharacter(StartValue(codeSet));
+        encoded += SymbolCharacter(CodeSetSymbols(codeSet).Start);
     encoded += CalculateCheckSymbol(encoded);
     encoded += SymbolCharacter(StopValue);
     return encoded;
