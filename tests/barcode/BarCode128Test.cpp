@@ -223,9 +223,9 @@ TEST(Code128, BarsStandBetweenQuietZonesOfTenModulesOverTheText) {
     TRecordingPainter painter;
     ASSERT_EQ(symbology->DoPaint(&painter, bounds, u"ABC", font), bceNone);
     ASSERT_FALSE(painter.Fills.empty());
-    EXPECT_EQ(painter.Fills.front().Left, 20) << "Start B begins with a bar";
-    EXPECT_EQ(painter.Fills.back().Right, 176 - 20) << "the stop pattern ends with a bar";
-    for (const TRect& fill : painter.Fills)
+    EXPECT_EQ(painter.Fills.front().Rect.Left, 20) << "Start B begins with a bar";
+    EXPECT_EQ(painter.Fills.back().Rect.Right, 176 - 20) << "the stop pattern ends with a bar";
+    for (const TRect& fill : FilledRects(painter))
         EXPECT_EQ(fill.Height(), 64) << "no long bars: 32 module widths";
     ASSERT_EQ(painter.Texts.size(), 1u);
     EXPECT_EQ(painter.Texts[0].Text, u"ABC") << "no start, check or stop symbol";
@@ -275,8 +275,8 @@ TEST(Code128, BarsAreCentredInTheWidenedSpace) {
     ASSERT_EQ(symbology->DoPaint(&painter, bounds, text, wide), bceNone);
     ASSERT_FALSE(painter.Fills.empty());
     const int barsLeft = (bounds.Width() - bars) / 2;
-    EXPECT_EQ(painter.Fills.front().Left, barsLeft + 10);
-    EXPECT_EQ(painter.Fills.back().Right, barsLeft + bars - 10);
+    EXPECT_EQ(painter.Fills.front().Rect.Left, barsLeft + 10);
+    EXPECT_EQ(painter.Fills.back().Rect.Right, barsLeft + bars - 10);
 }
 
 TEST(Code128, NarrowTextLeavesTheBarWidth) {
