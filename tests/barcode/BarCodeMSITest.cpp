@@ -17,15 +17,8 @@ using TMSIGenerator = TOpenGenerator<TqxBarCodeMSIGenerator>;
 
 constexpr int QuietModules = 2;
 
-String RowText(const TqxBitArray& bits) {
-    String text;
-    for (const TqxBit bit : bits)
-        text += bit == bit1 ? u'1' : u'0';
-    return text;
-}
-
 // libzint's MSI modules for the digits with one Mod 10 check digit, without its quiet zones.
-String ZintRow(const String& digits) {
+TqxBitArray ZintRow(const String& digits) {
     const std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> symbol(ZBarcode_Create(),
                                                                       ZBarcode_Delete);
     symbol->symbology = BARCODE_MSI_PLESSEY;
@@ -35,10 +28,10 @@ String ZintRow(const String& digits) {
         ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(data.data()),
                         static_cast<int>(data.size()));
     EXPECT_LT(result, ZINT_ERROR) << symbol->errtxt;
-    String row;
+    TqxBitArray row;
     // One bit per module, the lowest bit of each byte first.
     for (int column = 0; column < symbol->width; ++column)
-        row += (symbol->encoded_data[0][column / 8] >> (column % 8)) & 1 ? u'1' : u'0';
+        row.push_back((symbol->encoded_data[0][column / 8] >> (column % 8)) & 1 ? bit1 : bit0);
     return row;
 }
 
@@ -119,7 +112,7 @@ TEST(MSIModules, RowEqualsLibzint) {
     TMSIGenerator generator;
     for (const String& text : ComparedTexts)
         generator.With(symbology.get(), [&] {
-            EXPECT_EQ(RowText(generator.CalculateBits(text)), ZintRow(text)) << Utf8Encode(text);
+            EXPECT_EQ(generator.CalculateBits(text), ZintRow(text)) << Utf8Encode(text);
         });
 }
 
@@ -132,12 +125,12 @@ TEST(MSIModules, PaintedModulesEqualLibzint) {
         const TRect bounds = NaturalBounds(*symbology, text, font);
         TRecordingPainter painter;
         ASSERT_EQ(symbology->DoPaint(&painter, bounds, text, font), bceNone);
-        const String expected = ZintRow(text);
+        const TqxBitArray expected = ZintRow(text);
         ASSERT_EQ(bounds.Width(), static_cast<int>(expected.size() + 2 * QuietModules) * 2);
-        String painted(expected.size(), u'0');
+        TqxBitArray painted(expected.size(), bit0);
         for (const TRect& fill : painter.Fills) {
             ASSERT_EQ(fill.Width(), 2);
-            painted.at(static_cast<std::size_t>(fill.Left / 2 - QuietModules)) = u'1';
+            painted.at(static_cast<std::size_t>(fill.Left / 2 - QuietModules)) = bit1;
         }
         EXPECT_EQ(painted, expected) << Utf8Encode(text);
         ASSERT_EQ(painter.Texts.size(), 1u);
