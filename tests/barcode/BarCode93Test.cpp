@@ -153,8 +153,9 @@ TEST(Code93, BarsLieBetweenTenQuietModulesEachSide) {
         TRecordingPainter painter;
         ASSERT_EQ(symbology->DoPaint(&painter, bounds, u"TEST93", font), bceNone);
         ASSERT_FALSE(painter.Fills.empty());
-        EXPECT_EQ(painter.Fills.front().Left, 10 * 2) << KindName(kind);
-        EXPECT_EQ(painter.Fills.back().Right, (10 + 91) * 2) << "the final bar ends the symbol";
+        EXPECT_EQ(painter.Fills.front().Rect.Left, 10 * 2) << KindName(kind);
+        EXPECT_EQ(painter.Fills.back().Rect.Right, (10 + 91) * 2)
+            << "the final bar ends the symbol";
         ASSERT_EQ(painter.Texts.size(), 1u);
         EXPECT_EQ(painter.Texts[0].Text, u"TEST93");
     }

@@ -128,7 +128,7 @@ TEST(MSIModules, PaintedModulesEqualLibzint) {
         const TqxBitArray expected = ZintRow(text);
         ASSERT_EQ(bounds.Width(), static_cast<int>(expected.size() + 2 * QuietModules) * 2);
         TqxBitArray painted(expected.size(), bit0);
-        for (const TRect& fill : painter.Fills) {
+        for (const TRect& fill : FilledRects(painter)) {
             ASSERT_EQ(fill.Width(), 2);
             painted.at(static_cast<std::size_t>(fill.Left / 2 - QuietModules)) = bit1;
         }
