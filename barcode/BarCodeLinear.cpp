@@ -149,10 +149,11 @@ TqxBitArray TqxBarCodeEANTypeGenerator::GetLongBarMask(const String& text) {
 int TqxBarCodeITFTypeGenerator::GetBarCodeWidth(const String& text) {
     const TqxBitArray bits = CalculateBits(text);
     const int moduleWidth = GetSymbology()->ModuleWidth();
-    const float wide = static_cast<float>(moduleWidth) * GetSymbology()->WideNarrowRatio();
+    const double wide = moduleWidth * static_cast<double>(GetSymbology()->WideNarrowRatio());
+    // Held in single precision after each addition.
     float width = static_cast<float>((GetLeftQuietZone() + GetRightQuietZone()) * moduleWidth);
     for (const TqxBit element : bits)
-        width += element == bit1 ? wide : static_cast<float>(moduleWidth);
+        width = static_cast<float>(width + (element == bit1 ? wide : moduleWidth));
     // One pixel more than a whole width, a fractional one rounded up.
     return static_cast<int>(Trunc(width)) + 1;
 }
@@ -169,14 +170,14 @@ TSize TqxBarCodeITFTypeGenerator::CalculateBarCodeSize(const String& text, const
 void TqxBarCodeITFTypeGenerator::DrawBarCode(const TRect& rect, const String& text,
                                              const TqxBarCodeModuleSize& moduleSize) {
     const TqxBarCodeITFTypeSymbology& symbology = *GetSymbology();
-    const float wide = symbology.WideNarrowRatio() * moduleSize.X;
+    const double wide = static_cast<double>(symbology.WideNarrowRatio()) * moduleSize.X;
     const float top = static_cast<float>(GetTopQuietZone()) * moduleSize.X + rect.Top;
     const float bottom = top + moduleSize.Y;
     float x = static_cast<float>(GetLeftQuietZone()) * moduleSize.X + rect.Left;
     const TqxBitArray bits = CalculateBits(text);
     for (std::size_t i = 0; i < bits.size(); ++i) {
         const float start = x;
-        x += bits[i] == bit1 ? wide : moduleSize.X;
+        x = static_cast<float>(x + (bits[i] == bit1 ? wide : moduleSize.X));
         // Even elements are bars; odd ones are spaces, which the background shows.
         if (i % 2 == 0)
             FPainter->FillRect(RoundedRect(start, top, x, bottom), symbology.ModuleColor());

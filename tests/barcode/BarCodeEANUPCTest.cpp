@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -90,29 +91,17 @@ TEST(EANUPC, NormalizedTextIsFilledCutAndGivenItsCheckDigit) {
     };
     for (const TCase& c : cases) {
         auto symbology = NewMemberSymbology(c.Member, 1);
-        const String display = WithGenerator(c.Member, *symbology, [&](auto& generator) {
-            return generator.GetDisplayText(generator.GetNormalizedText(c.Text));
+        const auto [normalized, encoded,
+                    display] = WithGenerator(c.Member, *symbology, [&](auto& generator) {
+            const String text = generator.GetNormalizedText(c.Text);
+            return std::tuple(text, generator.GetEncodedText(text), generator.GetDisplayText(text));
         });
         EXPECT_EQ(display, c.Display) << MemberName(c.Member) << ": " << c.Source;
+        EXPECT_EQ(encoded, c.Display) << MemberName(c.Member) << ": " << c.Source;
+        // UPC-E's check digit comes in only with the encoded text.
+        EXPECT_EQ(normalized, c.Member == UPCE ? c.Display.substr(0, 7) : c.Display)
+            << MemberName(c.Member) << ": " << c.Source;
     }
-}
-
-TEST(EANUPC, UPCEKeepsItsCheckDigitOutOfTheNormalizedText) {
-    auto symbology = NewMemberSymbology(UPCE, 1);
-    WithGenerator(UPCE, *symbology, [&](auto& generator) {
-        EXPECT_EQ(generator.GetNormalizedText(u"123456"), u"0123456");
-        EXPECT_EQ(generator.GetEncodedText(u"0123456"), u"01234565");
-        return 0;
-    });
-}
-
-TEST(EANUPC, EncodedTextGainsACheckDigitOnlyAtTheExactLength) {
-    auto symbology = NewMemberSymbology(EAN13, 1);
-    WithGenerator(EAN13, *symbology, [&](auto& generator) {
-        EXPECT_EQ(generator.GetEncodedText(u"123456789012"), u"1234567890128");
-        EXPECT_EQ(generator.GetEncodedText(u"1234567890123"), u"1234567890123");
-        return 0;
-    });
 }
 
 TEST(EANUPC, OnlyDigitsAreValidAndUPCENeedsNumberSystemZeroOrOne) {
@@ -239,7 +228,7 @@ TEST(EANUPC, GuardBarsReachFiveModulesLongerOnlyWithText) {
                 bceNone);
             const int barHeight = c.Member == EAN8 ? 55 : 70;
             std::set<int> drawn;
-            for (const TRect& fill : painter.Fills) {
+            for (const TRect& fill : FilledRects(painter)) {
                 const int module = fill.Left - c.LeftQuietZone;
                 drawn.insert(module);
                 const bool marked = std::ranges::any_of(c.LongBars, [&](const TModules& range) {
@@ -311,9 +300,8 @@ TEST(EANUPC, DigitsStandInTheirGroupsUnderTheBars) {
             EXPECT_EQ(painter.Texts[i].Text, c.Pieces[i].Text) << c.Source;
             EXPECT_EQ(painter.Texts[i].Format, c.Pieces[i].Format) << c.Source;
         }
-        const TFont& digits = *painter.Texts.front().Font;
         for (const TRecordingPainter::TText& piece : painter.Texts)
-            EXPECT_EQ(piece.Font->Data(), digits.Data()) << "one font for all digits";
+            EXPECT_EQ(piece.Font, painter.Texts.front().Font) << "one font for all digits";
     }
 }
 

@@ -73,9 +73,10 @@ TEST(LinearModuleFamily, ModuleEdgesRoundEachByItselfAndTouch) {
         generator.DrawBarCode({0, 0, 15, 20}, Repeat(u'1', 10), {1.5f, 20});
     });
     const int edges[] = {0, 2, 3, 4, 6, 8, 9, 10, 12, 14, 15};
-    ASSERT_EQ(painter.Fills.size(), 10u);
-    for (std::size_t i = 0; i < painter.Fills.size(); ++i)
-        EXPECT_EQ(painter.Fills[i], (TRect{edges[i], 0, edges[i + 1], 20})) << "module " << i;
+    const std::vector<TRect> fills = FilledRects(painter);
+    ASSERT_EQ(fills.size(), 10u);
+    for (std::size_t i = 0; i < fills.size(); ++i)
+        EXPECT_EQ(fills[i], (TRect{edges[i], 0, edges[i + 1], 20})) << "module " << i;
 }
 
 TEST(LinearModuleFamily, LightModulesAreNotDrawnAndDarkOnesTakeTheModuleColour) {
@@ -88,8 +89,9 @@ TEST(LinearModuleFamily, LightModulesAreNotDrawnAndDarkOnesTakeTheModuleColour) 
     });
     // The left quiet zone of 2 modules moves the row 4 pixels right of the rectangle's left.
     const std::vector<TRect> expected{{14, 5, 16, 13}, {20, 5, 22, 13}};
-    EXPECT_EQ(painter.Fills, expected);
-    EXPECT_EQ(painter.Colors, (std::vector<TColor>{clRed, clRed}));
+    EXPECT_EQ(FilledRects(painter), expected);
+    for (const TRecordingPainter::TFill& fill : painter.Fills)
+        EXPECT_EQ(fill.Color, clRed);
 }
 
 TEST(LinearModuleFamily, LongBarsOnlyWhileTheTextIsShown) {
@@ -116,7 +118,7 @@ TEST(LinearModuleFamily, LongBarsOnlyWhileTheTextIsShown) {
             generator.DrawBarCode({0, 0, 6, 30}, u"111", {2, 10});
         });
         std::vector<int> bottoms;
-        for (const TRect& fill : painter.Fills)
+        for (const TRect& fill : FilledRects(painter))
             bottoms.push_back(fill.Bottom);
         EXPECT_EQ(bottoms, c.Bottoms) << c.Source;
     }
@@ -159,7 +161,7 @@ TEST(LinearWideNarrowFamily, EvenElementsAreBarsOddOnesSpaces) {
         // From 10 + 2 quiet modules of 2: narrow bar 14-16, wide space 16-22, wide bar 22-28,
         // narrow space 28-30, narrow bar 30-32; all 20 high, with or without text.
         const std::vector<TRect> expected{{14, 5, 16, 25}, {22, 5, 28, 25}, {30, 5, 32, 25}};
-        EXPECT_EQ(painter.Fills, expected) << "ShowText " << showText;
+        EXPECT_EQ(FilledRects(painter), expected) << "ShowText " << showText;
     }
 }
 
@@ -244,7 +246,7 @@ TEST(LinearBounds, SymbolIsCentredAndTheTextLineSpansTheBounds) {
     const int left = 5;
     const int top = 3;
     ASSERT_EQ(painter.Fills.size(), 1u);
-    EXPECT_EQ(painter.Fills[0], (TRect{left + 10, top, left + 11, top + 32}));
+    EXPECT_EQ(painter.Fills[0].Rect, (TRect{left + 10, top, left + 11, top + 32}));
     ASSERT_EQ(painter.Texts.size(), 1u);
     EXPECT_EQ(painter.Texts[0].Rect,
               (TRect{bounds.Left, top + 32, bounds.Right, top + natural.Height()}));
@@ -263,9 +265,9 @@ TEST(LinearBounds, StretchedWithTextTheBarsLeaveTheFontLineHeight) {
     ASSERT_EQ(symbology->DoPaint(&painter, bounds, text, font), bceNone);
 
     ASSERT_EQ(painter.Texts.size(), 1u);
-    const int barBottom = bounds.Bottom - GetFontTextHeight(*painter.Texts[0].Font);
+    const int barBottom = bounds.Bottom - GetFontTextHeight(*FontOf(painter.Texts[0].Font));
     ASSERT_EQ(painter.Fills.size(), 2u);
-    for (const TRect& fill : painter.Fills) {
+    for (const TRect& fill : FilledRects(painter)) {
         EXPECT_EQ(fill.Top, 0);
         EXPECT_EQ(fill.Bottom, barBottom);
     }

@@ -7,6 +7,23 @@
 #include <ZXing/ReadBarcode.h>
 #include <cstdint>
 
+std::vector<TRect> FilledRects(const TRecordingPainter& painter) {
+    std::vector<TRect> rects;
+    for (const TRecordingPainter::TFill& fill : painter.Fills)
+        rects.push_back(fill.Rect);
+    return rects;
+}
+
+std::unique_ptr<TFont> FontOf(const TFontData& data) {
+    auto font = std::make_unique<TFont>();
+    font->SetName(data.Name);
+    font->SetHeight(data.Height);
+    font->SetStyle(data.Style);
+    font->SetOrientation(data.Orientation);
+    font->SetCharset(data.Charset);
+    return font;
+}
+
 TRect NaturalBounds(TqxCustomBarCodeSymbology& symbology, const String& text, const TFont& font) {
     int width = 0;
     int height = 0;

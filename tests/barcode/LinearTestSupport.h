@@ -1,8 +1,9 @@
 #pragma once
-// What the linear symbology tests share: symbologies made through their class references, a
-// painter that records what it is asked to draw, a generator with its protected operations opened
-// up, and a symbol painted into a bitmap and read back with zxing-cpp.
+// What the linear symbology tests share: symbologies made through their class references, what
+// the recording painter was asked to draw, a generator with its protected operations opened up,
+// and a symbol painted into a bitmap and read back with zxing-cpp.
 
+#include "TestBarCode.h"
 #include "barcode/BarCodeSymbology.h"
 
 #include <ZXing/BarcodeFormat.h>
@@ -20,27 +21,11 @@ template <class T> std::unique_ptr<T> NewSymbology(int moduleWidth) {
     return symbology;
 }
 
-class TRecordingPainter : public TqxBarCodeCustomPainter {
-public:
-    struct TText {
-        TRect Rect;
-        String Text;
-        int Format;
-        std::shared_ptr<TFont> Font;
-    };
-    void FillRect(const TRect& rect, TColor color) override {
-        Fills.push_back(rect);
-        Colors.push_back(color);
-    }
-    void DrawText(const TRect& rect, const String& text, int format, const TFont& font) override {
-        auto copy = std::make_shared<TFont>();
-        copy->Assign(&font);
-        Texts.push_back({rect, text, format, copy});
-    }
-    std::vector<TRect> Fills;
-    std::vector<TColor> Colors;
-    std::vector<TText> Texts;
-};
+// The rectangles that the painter was asked to fill, in order.
+std::vector<TRect> FilledRects(const TRecordingPainter& painter);
+
+// A font with the logical font that the painter was handed.
+std::unique_ptr<TFont> FontOf(const TFontData& data);
 
 // Generator with its protected operations public, and a way to lend it a symbology and a
 // painter for one test step.
