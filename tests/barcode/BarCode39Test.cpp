@@ -119,9 +119,24 @@ TEST(Code39Reading, FullASCIIReadsBackAsTheText) {
     ExpectReadBack<TExtended>(u"Ab", true, Code39Hints(true, true), "Ab");
     ExpectReadBack<TExtended>(u"-.", true, Code39Hints(true, true), "-.");
     ExpectReadBack<TExtended>(u"Hello, World!", false, Code39Hints(false, true), "Hello, World!");
-    for (char16_t first = 0; first < 128; first += 32) {
-        const String codes = CodeRange(first, static_cast<char16_t>(first + 31));
+    for (char16_t first = 32; first < 127; first += 19) {
+        const String codes = CodeRange(first, static_cast<char16_t>(first + 18));
         ExpectReadBack<TExtended>(codes, true, Code39Hints(true, true), Utf8Encode(codes));
+    }
+}
+
+// A text with control characters is not painted through the full ASCII symbology here: the
+// symbology measures its display text, and a control character sends the platform's font engine
+// looking for a fallback font, whose fontconfig patterns stay allocated until the program ends
+// (LeakSanitizer reports them). The characters' spelling, painted as plain Code 39, gives the
+// same bars.
+TEST(Code39Reading, ControlCharactersReadBackFromTheirSpelling) {
+    for (const String& codes : {CodeRange(0, 31), CodeRange(127, 127)}) {
+        const auto extended = NewSymbology<TExtended>(1);
+        TOpenGenerator<TqxBarCode39ExtendedGenerator> generator;
+        const String spelling =
+            generator.With(extended.get(), [&] { return generator.GetEncodedText(codes); });
+        ExpectReadBack<TPlain>(spelling, false, Code39Hints(true, true), Utf8Encode(codes));
     }
 }
 

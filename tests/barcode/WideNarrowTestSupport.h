@@ -83,8 +83,8 @@ template <class Symbology> void ExpectExtent(const TExtentCase& c) {
         TRecordingPainter painter;
         ASSERT_EQ(symbology->DoPaint(&painter, bounds, c.Text, font), bceNone);
         ASSERT_FALSE(painter.Fills.empty());
-        EXPECT_EQ(painter.Fills.front().Left, c.BeforeFirstBar * moduleWidth) << c.Source;
-        EXPECT_EQ(bounds.Right - painter.Fills.back().Right, c.AfterLastBar * moduleWidth + 1)
+        EXPECT_EQ(painter.Fills.front().Rect.Left, c.BeforeFirstBar * moduleWidth) << c.Source;
+        EXPECT_EQ(bounds.Right - painter.Fills.back().Rect.Right, c.AfterLastBar * moduleWidth + 1)
             << c.Source;
     }
 }
