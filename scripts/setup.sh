@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-    qt6-base-dev libssl-dev fonts-dejavu-core
+    qt6-base-dev libssl-dev fonts-dejavu-core fonts-dejavu-extra
     libgtest-dev libgmock-dev libbenchmark-dev
     libzxing-dev libzint-dev libqrencode-dev libqrcodegencpp-dev
     xvfb xauth imagemagick

@@ -49,6 +49,15 @@ int EmPixels(const QFont& font, int height) {
 
 QFont ToQFont(const TFontData& data) {
     EnsureGuiApplication();
+    // Tahoma, the layouts' font, is not on Linux; of the free fonts DejaVu Sans Condensed comes
+    // closest to its widths (fontconfig's own choice, DejaVu Sans, is about 13% wider, so the
+    // designed labels would overlap their fields).
+    static const bool substituted = [] {
+        QFont::insertSubstitution(QStringLiteral("Tahoma"),
+                                  QStringLiteral("DejaVu Sans Condensed"));
+        return true;
+    }();
+    (void)substituted;
     QFont font(ToQString(data.Name));
     font.setBold(data.Style.Contains(fsBold));
     font.setItalic(data.Style.Contains(fsItalic));
