@@ -22,14 +22,17 @@ void TPersistent::Assign(const TPersistent* source) {
         AssignError(nullptr);
 }
 
-void TPersistent::AssignTo(TPersistent* dest) const { dest->AssignError(this); }
+void TPersistent::AssignTo(TPersistent* dest) const {
+    dest->AssignError(this);
+}
 
 void TPersistent::AssignError(const TPersistent* source) const {
     const String sourceName = source != nullptr ? source->ClassName() : u"nil";
     throw EConvertError(Format(u"Cannot assign a %s to a %s", {sourceName, ClassName()}));
 }
 
-TComponent::TComponent(TComponent* owner) : FOwner(owner) {
+TComponent::TComponent(TComponent* owner)
+    : FOwner(owner) {
     if (FOwner != nullptr)
         FOwner->FComponents.push_back(this);
 }

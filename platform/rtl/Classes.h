@@ -31,16 +31,18 @@ template <class Base, class... Args> struct TMetaClass {
 };
 
 template <class T>
-concept HasAfterConstruction = requires(T& object) { object.AfterConstruction(); };
+concept HasAfterConstruction = requires(T& object) {
+    object.AfterConstruction();
+};
 
 template <class T, class Base, class... Args> const TMetaClass<Base, Args...>* MetaClassOf() {
-    static const TMetaClass<Base, Args...> meta{
-        ClassNameOf(typeid(T)), [](Args... args) -> std::unique_ptr<Base> {
-            auto object = std::make_unique<T>(args...);
-            if constexpr (HasAfterConstruction<T>)
-                object->AfterConstruction();
-            return object;
-        }};
+    static const TMetaClass<Base, Args...> meta{ClassNameOf(typeid(T)),
+                                                [](Args... args) -> std::unique_ptr<Base> {
+                                                    auto object = std::make_unique<T>(args...);
+                                                    if constexpr (HasAfterConstruction<T>)
+                                                        object->AfterConstruction();
+                                                    return object;
+                                                }};
     return &meta;
 }
 

@@ -2,6 +2,10 @@
 
 #include "Classes.h"
 
-Exception::Exception(String message) : FMessage(std::move(message)), FWhat(Utf8Encode(FMessage)) {}
+Exception::Exception(String message)
+    : FMessage(std::move(message))
+    , FWhat(Utf8Encode(FMessage)) {}
 
-String Exception::ClassName() const { return ClassNameOf(typeid(*this)); }
+String Exception::ClassName() const {
+    return ClassNameOf(typeid(*this));
+}

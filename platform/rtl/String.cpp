@@ -36,8 +36,12 @@ void AppendUtf16(String& out, char32_t cp) {
     }
 }
 
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+bool IsHighSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+bool IsLowSurrogate(char16_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
 
 } // namespace
 
@@ -95,7 +99,9 @@ String Utf8Decode(std::string_view bytes) {
     return out;
 }
 
-String IntToStr(std::int64_t value) { return Str(std::to_string(value)); }
+String IntToStr(std::int64_t value) {
+    return Str(std::to_string(value));
+}
 
 String Format(std::u16string_view pattern, std::initializer_list<std::u16string_view> args) {
     String out;

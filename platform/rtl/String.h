@@ -14,7 +14,9 @@ std::string Utf8Encode(std::u16string_view text);
 String Utf8Decode(std::string_view bytes);
 
 // Plain ASCII or UTF-8 literals into String, for messages and identifiers.
-inline String Str(std::string_view utf8) { return Utf8Decode(utf8); }
+inline String Str(std::string_view utf8) {
+    return Utf8Decode(utf8);
+}
 
 String IntToStr(std::int64_t value);
 

@@ -1,4 +1,5 @@
 #include "rtl/Classes.h"
+
 #include "rtl/Exception.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,9 @@ namespace {
 
 class TTracked : public TComponent {
 public:
-    TTracked(TComponent* owner, std::vector<String>* freed) : TComponent(owner), FFreed(freed) {}
+    TTracked(TComponent* owner, std::vector<String>* freed)
+        : TComponent(owner)
+        , FFreed(freed) {}
     ~TTracked() override { FFreed->push_back(Name()); }
 
 private:

@@ -6,7 +6,7 @@ TEST(Round, TiesGoToTheEvenNeighbour) {
     const struct {
         double value;
         std::int64_t expected;
-    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {150.5, 150}, {151.5, 152},
+    } cases[] = {{0.5, 0},  {1.5, 2},   {2.5, 2},    {150.5, 150}, {151.5, 152},
                  {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {2.5001, 3}};
     for (const auto& c : cases)
         EXPECT_EQ(Round(c.value), c.expected) << c.value;

@@ -1,5 +1,6 @@
-#include "rtl/Exception.h"
 #include "rtl/String.h"
+
+#include "rtl/Exception.h"
 
 #include <gtest/gtest.h>
 
