@@ -1,6 +1,7 @@
 #define ZX_USE_UTF8 // Result::text() as UTF-8
 #include "LinearTestSupport.h"
 
+#include "BitmapLuminance.h"
 #include "editors/Canvas.h"
 #include "graphics/Bitmap.h"
 
@@ -43,15 +44,7 @@ TReadSymbol PaintAndRead(TqxCustomBarCodeSymbology& symbology, const String& tex
     read.Painted = symbology.Paint(
         &canvas, {Margin, Margin, Margin + natural.Width(), Margin + natural.Height()}, text, font);
 
-    std::vector<std::uint8_t> luminance;
-    luminance.reserve(static_cast<std::size_t>(bitmap.Width() * bitmap.Height()));
-    const HDC dc = bitmap.Canvas().Handle();
-    for (int y = 0; y < bitmap.Height(); ++y)
-        for (int x = 0; x < bitmap.Width(); ++x) {
-            const TColor pixel = GetPixel(dc, x, y); // 0x00BBGGRR
-            luminance.push_back(
-                ZXing::RGBToLum(pixel & 0xFF, (pixel >> 8) & 0xFF, (pixel >> 16) & 0xFF));
-        }
+    const std::vector<std::uint8_t> luminance = BitmapLuminance(bitmap);
     const ZXing::ImageView image(luminance.data(), bitmap.Width(), bitmap.Height(),
                                  ZXing::ImageFormat::Lum);
     const ZXing::Result result = ZXing::ReadBarcode(image, ZXing::DecodeHints().setFormats(format));

@@ -2,7 +2,6 @@
 #include "QRCodeReader.h"
 
 #include <ZXing/ReadBarcode.h>
-#include <cstdint>
 #include <vector>
 
 std::optional<TDecodedQRCode> ReadQRCode(const Tqx2DBitArray& matrix) {
@@ -22,7 +21,11 @@ std::optional<TDecodedQRCode> ReadQRCode(const Tqx2DBitArray& matrix) {
             }
         }
     }
-    const ZXing::ImageView image(pixels.data(), side, side, ZXing::ImageFormat::Lum);
+    return ReadQRCode(pixels.data(), side, side);
+}
+
+std::optional<TDecodedQRCode> ReadQRCode(const std::uint8_t* pixels, int width, int height) {
+    const ZXing::ImageView image(pixels, width, height, ZXing::ImageFormat::Lum);
     const auto hints =
         ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::QRCode).setTryHarder(false);
     const ZXing::Result result = ZXing::ReadBarcode(image, hints);

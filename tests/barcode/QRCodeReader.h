@@ -1,8 +1,9 @@
 #pragma once
-// Reads a QR Code module matrix back with a real decoder (zxing-cpp).
+// Reads a QR Code back with a real decoder (zxing-cpp).
 
 #include "barcode/BitArray.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -14,3 +15,6 @@ struct TDecodedQRCode {
 // Renders matrix[x][y] (bit1 dark) with a quiet zone of four modules and decodes it; nothing when
 // no valid QR Code is found.
 std::optional<TDecodedQRCode> ReadQRCode(const Tqx2DBitArray& matrix);
+
+// Decodes a luminance image of width x height pixels, one byte each, row by row.
+std::optional<TDecodedQRCode> ReadQRCode(const std::uint8_t* pixels, int width, int height);
