@@ -1,6 +1,7 @@
 #include "BarCode128.h"
 
 #include "editors/TextUtils.h"
+#include "rtl/Published.h"
 
 #include <algorithm>
 #include <array>
@@ -123,6 +124,14 @@ const TCodeSetSymbols& CodeSetSymbols(TqxBarCode128CharacterSet codeSet) {
     }};
     return Symbols.at(static_cast<std::size_t>(codeSet - csA));
 }
+
+constexpr std::u16string_view CharacterSetNames[] = {u"csAuto", u"csA", u"csB", u"csC"};
+
+// Without a declared default: the form layout always holds it.
+const bool Published = TPublished<TqxBarCode128Symbology>()
+                           .Enumeration(u"CharacterSet", &TqxBarCode128Symbology::CharacterSet,
+                                        &TqxBarCode128Symbology::SetCharacterSet, CharacterSetNames)
+                           .Register();
 
 } // namespace
 

@@ -82,6 +82,9 @@ String ExpandToFullASCII(const String& text) {
     return expanded;
 }
 
+// Code 39 full ASCII inherits both.
+const bool Published = PublishChecksumAndWideNarrowRatio<TqxBarCode39Symbology>();
+
 } // namespace
 
 // --- TqxBarCode39Generator ---

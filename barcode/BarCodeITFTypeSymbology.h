@@ -3,6 +3,7 @@
 // a check character is added, and how wide a wide element is.
 
 #include "BarCodeSymbology.h"
+#include "rtl/Published.h"
 
 class TqxBarCodeITFTypeSymbology : public TqxCustomBarCodeSymbology {
 public:
@@ -36,3 +37,15 @@ protected:
     bool FChecksum = DefaultChecksum;
     float FWideNarrowRatio = DefaultWideNarrowRatio;
 };
+
+// Publishes Checksum (stored when false) and WideNarrowRatio (stored when IsWideNarrowRatioStored)
+// for a wide/narrow symbology class that shows them in the form layout; its subclasses inherit
+// them. For a namespace-scope constant's initialiser in the class's source file.
+template <class Symbology> bool PublishChecksumAndWideNarrowRatio() {
+    return TPublished<Symbology>()
+        .Boolean(u"Checksum", &Symbology::Checksum, &Symbology::SetChecksum)
+        .Default(Symbology::DefaultChecksum)
+        .Real(u"WideNarrowRatio", &Symbology::WideNarrowRatio, &Symbology::SetWideNarrowRatio)
+        .Stored(&Symbology::IsWideNarrowRatioStored)
+        .Register();
+}

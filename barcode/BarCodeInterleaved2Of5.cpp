@@ -30,6 +30,8 @@ std::u16string_view DigitPattern(char16_t digit) {
     return DigitPatterns.at(static_cast<std::size_t>(digit - u'0'));
 }
 
+const bool Published = PublishChecksumAndWideNarrowRatio<TqxBarCodeInterleaved2Of5Symbology>();
+
 } // namespace
 
 String TqxBarCodeInterleaved2Of5Generator::CalculateCheckDigit(const String& digits) {
