@@ -300,18 +300,6 @@ TEST(Code128, FNC1FollowsTheStartSymbolWhenADerivedGeneratorNeedsIt) {
 
 // --- the symbology ---
 
-struct TObserved128Symbology {
-    std::unique_ptr<TqxBarCode128Symbology> Symbology = New128Symbology(csAuto);
-    int Notifications = 0;
-    TObject* Sender = nullptr;
-    TObserved128Symbology() {
-        Symbology->SetOnChanged([this](TObject* sender) {
-            ++Notifications;
-            Sender = sender;
-        });
-    }
-};
-
 TEST(Code128Symbology, StartsWithAutomaticSetsAndItsGenerator) {
     const auto symbology = NewSymbology<TqxBarCode128Symbology>(0);
     EXPECT_EQ(symbology->CharacterSet(), csAuto);
@@ -323,7 +311,7 @@ TEST(Code128Symbology, StartsWithAutomaticSetsAndItsGenerator) {
 }
 
 TEST(Code128Symbology, WritingADifferentCharacterSetNotifiesOnce) {
-    TObserved128Symbology observed;
+    TObservedSymbology<TqxBarCode128Symbology> observed;
     observed.Symbology->SetCharacterSet(csAuto);
     EXPECT_EQ(observed.Notifications, 0) << "the value it holds";
     for (const TqxBarCode128CharacterSet characterSet : {csA, csB, csC, csAuto}) {
@@ -337,7 +325,7 @@ TEST(Code128Symbology, WritingADifferentCharacterSetNotifiesOnce) {
 }
 
 TEST(Code128Symbology, AssignCopiesTheCharacterSetOnlyFromCode128) {
-    TObserved128Symbology observed;
+    TObservedSymbology<TqxBarCode128Symbology> observed;
     auto source = New128Symbology(csC, 4);
     source->SetShowText(false);
     observed.Symbology->Assign(source.get());

@@ -9,19 +9,6 @@
 
 namespace {
 
-// A wide/narrow symbology that counts its change notifications.
-struct TObservedSymbology {
-    std::unique_ptr<TWideNarrowSymbology> Symbology = NewSymbology<TWideNarrowSymbology>(1);
-    int Notifications = 0;
-    TObject* Sender = nullptr;
-    TObservedSymbology() {
-        Symbology->SetOnChanged([this](TObject* sender) {
-            ++Notifications;
-            Sender = sender;
-        });
-    }
-};
-
 TEST(ITFTypeSymbology, StartsWithChecksumAndRatioThree) {
     const auto symbology = NewSymbology<TWideNarrowSymbology>(0);
     EXPECT_TRUE(symbology->Checksum());
@@ -52,7 +39,7 @@ TEST(ITFTypeSymbology, WideNarrowRatioIsHeldWithinTwoToThree) {
         {std::numeric_limits<float>::quiet_NaN(), 3.0f, false, "not a number changes nothing"},
     };
     for (const TCase& c : cases) {
-        TObservedSymbology observed;
+        TObservedSymbology<TWideNarrowSymbology> observed;
         observed.Symbology->SetWideNarrowRatio(c.Written);
         EXPECT_EQ(observed.Symbology->WideNarrowRatio(), c.Held) << c.Source;
         EXPECT_EQ(observed.Notifications, c.Notifies ? 1 : 0) << c.Source;
@@ -63,7 +50,7 @@ TEST(ITFTypeSymbology, WideNarrowRatioIsHeldWithinTwoToThree) {
 }
 
 TEST(ITFTypeSymbology, WritingTheHeldValueAgainDoesNotNotify) {
-    TObservedSymbology observed;
+    TObservedSymbology<TWideNarrowSymbology> observed;
     observed.Symbology->SetWideNarrowRatio(2.5f);
     observed.Symbology->SetWideNarrowRatio(2.5f);
     observed.Symbology->SetChecksum(false);
@@ -93,7 +80,7 @@ TEST(ITFTypeSymbology, AssignFromWideNarrowCopiesAllWithoutNotifying) {
     source->SetShowText(false);
     source->SetFitMode(ifmFit);
     source->SetModuleColor(clRed);
-    TObservedSymbology observed;
+    TObservedSymbology<TWideNarrowSymbology> observed;
     observed.Symbology->Assign(source.get());
 
     const TWideNarrowSymbology& target = *observed.Symbology;
@@ -111,7 +98,7 @@ TEST(ITFTypeSymbology, AssignFromWideNarrowCopiesAllWithoutNotifying) {
 TEST(ITFTypeSymbology, AssignFromAnotherKindCopiesOnlyTheDisplaySettings) {
     const auto source = NewSymbology<TqxBarCodeEAN13Symbology>(3);
     source->SetShowText(false);
-    TObservedSymbology observed;
+    TObservedSymbology<TWideNarrowSymbology> observed;
     observed.Symbology->SetChecksum(false);
     observed.Symbology->SetWideNarrowRatio(2.0f);
     observed.Symbology->Assign(source.get());
@@ -123,7 +110,7 @@ TEST(ITFTypeSymbology, AssignFromAnotherKindCopiesOnlyTheDisplaySettings) {
 }
 
 TEST(ITFTypeSymbology, AssignFromAnObjectThatIsNoSymbologyRaisesAndChangesNothing) {
-    TObservedSymbology observed;
+    TObservedSymbology<TWideNarrowSymbology> observed;
     observed.Symbology->SetWideNarrowRatio(2.5f);
     const TFont font;
     EXPECT_THROW(observed.Symbology->Assign(&font), EConvertError);

@@ -1,6 +1,6 @@
 #include "BitmapLuminance.h"
 
-#include <ZXing/ReadBarcode.h>
+#include <ZXing/ImageView.h>
 
 std::vector<std::uint8_t> BitmapLuminance(TBitmap& bitmap) {
     std::vector<std::uint8_t> luminance;

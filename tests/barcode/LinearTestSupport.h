@@ -21,6 +21,24 @@ template <class T> std::unique_ptr<T> NewSymbology(int moduleWidth) {
     return symbology;
 }
 
+// A symbology of class T, made through its class reference, that counts its change notifications
+// and keeps the sender of the last one.
+template <class T> struct TObservedSymbology {
+    std::unique_ptr<T> Symbology = NewSymbology<T>(1);
+    int Notifications = 0;
+    TObject* Sender = nullptr;
+
+    TObservedSymbology() {
+        Symbology->SetOnChanged([this](TObject* sender) {
+            ++Notifications;
+            Sender = sender;
+        });
+    }
+    // The callback holds this object's address.
+    TObservedSymbology(const TObservedSymbology&) = delete;
+    TObservedSymbology& operator=(const TObservedSymbology&) = delete;
+};
+
 // The rectangles that the painter was asked to fill, in order.
 std::vector<TRect> FilledRects(const TRecordingPainter& painter);
 

@@ -6,24 +6,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// A new QR Code symbology that counts its change notifications.
-struct TObservedQRCode {
-    std::unique_ptr<TqxBarCodeQRCodeSymbology> Symbology =
-        NewSymbology<TqxBarCodeQRCodeSymbology>(1);
-    int Notifications = 0;
-    TObject* Sender = nullptr;
-    TObservedQRCode() {
-        Symbology->SetOnChanged([this](TObject* sender) {
-            ++Notifications;
-            Sender = sender;
-        });
-    }
-};
-
-} // namespace
-
 TEST(QRCodeSymbology, StartsWithItsDefaultsAndAQRCodeGenerator) {
     const std::unique_ptr<TqxCustomBarCodeSymbology> created =
         MetaClassOf<TqxBarCodeQRCodeSymbology, TqxCustomBarCodeSymbology>()->Create();
@@ -64,7 +46,7 @@ TEST(QRCodeSymbology, WritersStoreAndNotifyOnlyADifferentValue) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
-        TObservedQRCode observed;
+        TObservedSymbology<TqxBarCodeQRCodeSymbology> observed;
         c.write(*observed.Symbology);
         EXPECT_EQ(observed.Notifications, c.notifications);
         EXPECT_EQ(observed.Sender, c.notifications > 0 ? observed.Symbology.get() : nullptr);
@@ -78,7 +60,7 @@ TEST(QRCodeSymbology, AssignFromAQRCodeCopiesEverySettingWithoutNotifying) {
     const auto source = NewQRCodeSymbology(7, qrmAlphaNumeric, eclQ, 12);
     source->SetFitMode(ifmFit);
     source->SetModuleColor(clRed);
-    TObservedQRCode target;
+    TObservedSymbology<TqxBarCodeQRCodeSymbology> target;
     target.Symbology->Assign(source.get());
     EXPECT_EQ(target.Symbology->CompactionMode(), qrmAlphaNumeric);
     EXPECT_EQ(target.Symbology->ErrorCorrectionLevel(), eclQ);
