@@ -203,9 +203,11 @@ public:
                     access.Default = static_cast<std::int64_t>(value);
                 else if constexpr (std::is_same_v<A, TFloatAccess> && std::is_arithmetic_v<V>)
                     access.Default = static_cast<double>(value);
-                else if constexpr (std::is_same_v<A, TStringAccess> &&
-                                   std::is_convertible_v<V, String>)
-                    access.Default = String(value);
+                else if constexpr (std::is_same_v<A, TStringAccess> && !std::is_arithmetic_v<V> &&
+                                   std::is_constructible_v<String, const V&>)
+                    // Spelled through A so that the conversion is checked only for string
+                    // properties: clang checks non-dependent code in discarded branches.
+                    access.Default = typename decltype(A::Default)::value_type(value);
                 else
                     throw std::logic_error("a default of another kind than its property");
             },
