@@ -1,5 +1,6 @@
 #include "barcode/qxBarCode.h"
 
+#include "../graphics/Ink.h"
 #include "BitmapLuminance.h"
 #include "QRCodeReader.h"
 #include "barcode/QRCodeSymbology.h"
@@ -58,15 +59,6 @@ template <class TControlClass = TqxBarCode> struct TBarCodeOnForm {
 std::optional<TDecodedQRCode> ReadBitmap(TBitmap& bitmap) {
     const std::vector<std::uint8_t> pixels = BitmapLuminance(bitmap);
     return ReadQRCode(pixels.data(), bitmap.Width(), bitmap.Height());
-}
-
-// The pixel colours of the bitmap, for comparing two pictures.
-std::vector<TColor> Pixels(TBitmap& bitmap) {
-    std::vector<TColor> pixels;
-    for (int y = 0; y < bitmap.Height(); ++y)
-        for (int x = 0; x < bitmap.Width(); ++x)
-            pixels.push_back(GetPixel(bitmap.Canvas().Handle(), x, y));
-    return pixels;
 }
 
 QImage ClearedClipboard() {
@@ -154,7 +146,7 @@ TEST(TqxBarCode, AssignToAnythingButABitmapIsTheAssignError) {
 }
 
 TEST(TqxBarCode, PaintedIntoABitmapAtEveryRotationItReadsBack) {
-    std::vector<TColor> upright;
+    QImage upright;
     for (const TqcRotationAngle angle : {ra0, raPlus90, raMinus90, ra180}) {
         TBarCodeOnForm<> test;
         test.BarCode->Properties()->SetRotationAngle(angle);
@@ -171,9 +163,9 @@ TEST(TqxBarCode, PaintedIntoABitmapAtEveryRotationItReadsBack) {
         ASSERT_TRUE(decoded.has_value()) << int(angle);
         EXPECT_EQ(decoded->Bytes, Utf8Encode(kKeyUri)) << int(angle);
         if (angle == ra0)
-            upright = Pixels(bitmap);
+            upright = BitmapImage(bitmap).copy();
         else
-            EXPECT_NE(Pixels(bitmap), upright) << "turned " << int(angle);
+            EXPECT_NE(BitmapImage(bitmap), upright) << "turned " << int(angle);
     }
 }
 
@@ -185,11 +177,7 @@ TEST(TqxBarCode, AnInvalidTextPaintsItsMessageAndNoSymbol) {
     bitmap.Assign(test.BarCode);
     EXPECT_EQ(test.BarCode->ViewInfo()->BarCodeErrorType, bceInvalidTextFormat);
     EXPECT_FALSE(ReadBitmap(bitmap).has_value());
-    bool messageInk = false; // the message is drawn in the module colour, black
-    for (int y = 0; y < bitmap.Height(); ++y)
-        for (int x = 0; x < bitmap.Width(); ++x)
-            messageInk = messageInk || GetPixel(bitmap.Canvas().Handle(), x, y) == clBlack;
-    EXPECT_TRUE(messageInk);
+    EXPECT_TRUE(HasColour(BitmapImage(bitmap), clBlack)) << "the message, in the module colour";
     EXPECT_LE(test.BarCode->ViewInfo()->ClientRect.Width(), 100) << "sized to the message";
 }
 

@@ -1,3 +1,4 @@
+#include "../graphics/Ink.h"
 #include "TestBarCode.h"
 #include "barcode/BarCodeMessages.h"
 #include "barcode/qxBarCode.h"
@@ -56,9 +57,11 @@ struct TBarCodeView {
         canvas.Font().Assign(&Font);
         return Data->GetEditContentSize(&canvas, value);
     }
-    // Lays the view out in a bitmap of the bounds' size, without border, and paints it there.
+    // Lays the view out in a bitmap of the bounds' size, white and without border, and paints it
+    // there.
     void PaintInto(TBitmap& bitmap, const TRect& bounds, const Variant& value) {
         Style.SetBorderStyle(ebsNone);
+        Style.SetColor(clWhite);
         Data->Calculate(bounds, &Info);
         Data->EditValueToDrawValue(value, &Info);
         bitmap.SetSize(bounds.Width(), bounds.Height());
@@ -77,29 +80,13 @@ TColor Pixel(TBitmap& bitmap, int x, int y) {
     return GetPixel(bitmap.Canvas().Handle(), x, y);
 }
 
-// The smallest rectangle of pixels that are not the colour.
-std::optional<TRect> BoundsOfAllBut(TBitmap& bitmap, TColor colour) {
-    std::optional<TRect> bounds;
-    for (int y = 0; y < bitmap.Height(); ++y)
-        for (int x = 0; x < bitmap.Width(); ++x) {
-            if (Pixel(bitmap, x, y) == colour)
-                continue;
-            if (!bounds)
-                bounds = TRect{x, y, x + 1, y + 1};
-            bounds->Left = std::min(bounds->Left, x);
-            bounds->Top = std::min(bounds->Top, y);
-            bounds->Right = std::max(bounds->Right, x + 1);
-            bounds->Bottom = std::max(bounds->Bottom, y + 1);
-        }
-    return bounds;
+// What was painted on the white background.
+std::optional<TRect> Painted(TBitmap& bitmap) {
+    return InkBounds(BitmapImage(bitmap));
 }
 
 bool HasPixelOf(TBitmap& bitmap, TColor colour) {
-    for (int y = 0; y < bitmap.Height(); ++y)
-        for (int x = 0; x < bitmap.Width(); ++x)
-            if (Pixel(bitmap, x, y) == colour)
-                return true;
-    return false;
+    return HasColour(BitmapImage(bitmap), colour);
 }
 
 TPoint Transformed(const XFORM& m, int x, int y) {
@@ -346,7 +333,7 @@ TEST(TqxBarCodeViewInfo, AnErrorShowsItsMessageUnrotatedAndCentred) {
     view.PaintInto(bitmap, {0, 0, 300, 100}, Variant(u"a!"));
     EXPECT_EQ(view.Info.BarCodeErrorType, bceInvalidCharacters);
     EXPECT_TRUE(symbology.BarRects.empty()) << "no symbol";
-    const auto ink = BoundsOfAllBut(bitmap, ColorToRGB(clWindow));
+    const auto ink = Painted(bitmap);
     ASSERT_TRUE(ink.has_value());
     EXPECT_GT(ink->Width(), 3 * ink->Height()) << "one horizontal line of text";
     EXPECT_NEAR(ink->Left, 300 - ink->Right, 4) << "centred";
@@ -380,13 +367,11 @@ TEST(TqxBarCodeViewInfo, ANullValuePaintsNoSymbolAndKeepsTheLastError) {
     view.PaintInto(again, {0, 0, 300, 100}, Variant::Null());
     EXPECT_EQ(symbology.Calls.size(), calls) << "the symbology is not asked";
     EXPECT_EQ(view.Info.BarCodeErrorType, bceBoundsTooSmall);
-    EXPECT_EQ(BoundsOfAllBut(again, ColorToRGB(clWindow)),
-              BoundsOfAllBut(first, ColorToRGB(clWindow)))
-        << "the message is drawn again";
+    EXPECT_EQ(Painted(again), Painted(first)) << "the message is drawn again";
 
     TBarCodeView fresh;
     TBitmap background;
     fresh.PaintInto(background, {0, 0, 300, 100}, Variant::Null());
-    EXPECT_FALSE(BoundsOfAllBut(background, ColorToRGB(clWindow)).has_value())
+    EXPECT_FALSE(Painted(background).has_value())
         << "a view info that never painted a symbol: background only";
 }

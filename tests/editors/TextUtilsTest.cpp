@@ -1,5 +1,6 @@
 #include "editors/TextUtils.h"
 
+#include "../graphics/Ink.h"
 #include "graphics/Bitmap.h"
 #include "graphics/DrawText.h"
 
@@ -14,11 +15,7 @@ struct FontOfHeight : TFont {
 };
 
 bool HasPixel(TBitmap& bitmap, TColor colour) {
-    for (int y = 0; y < bitmap.Height(); ++y)
-        for (int x = 0; x < bitmap.Width(); ++x)
-            if (GetPixel(bitmap.Canvas().Handle(), x, y) == colour)
-                return true;
-    return false;
+    return HasColour(BitmapImage(bitmap), colour);
 }
 
 } // namespace
@@ -84,26 +81,8 @@ TEST(GetFontTextHeight, IsTheCellHeight) {
 
 namespace {
 
-// The smallest rectangle holding every pixel that matches.
-template <class Match> std::optional<TRect> PixelBounds(TBitmap& bitmap, Match match) {
-    std::optional<TRect> bounds;
-    for (int y = 0; y < bitmap.Height(); ++y)
-        for (int x = 0; x < bitmap.Width(); ++x) {
-            if (!match(GetPixel(bitmap.Canvas().Handle(), x, y)))
-                continue;
-            if (!bounds)
-                bounds = TRect{x, y, x + 1, y + 1};
-            bounds->Left = std::min(bounds->Left, x);
-            bounds->Top = std::min(bounds->Top, y);
-            bounds->Right = std::max(bounds->Right, x + 1);
-            bounds->Bottom = std::max(bounds->Bottom, y + 1);
-        }
-    return bounds;
-}
-
-// Text is drawn with smoothed edges: ink is whatever is not the white of a new bitmap.
-std::optional<TRect> InkBounds(TBitmap& bitmap) {
-    return PixelBounds(bitmap, [](TColor pixel) { return pixel != clWhite; });
+std::optional<TRect> InkOf(TBitmap& bitmap) {
+    return InkBounds(BitmapImage(bitmap));
 }
 
 } // namespace
@@ -117,7 +96,7 @@ TEST(DrawWrappedText, CentresTheLinesBothWays) {
     TBitmap oneLine;
     oneLine.SetSize(120, 200);
     DrawWrappedText(oneLine.Canvas().Handle(), u"centred", rect, flags, font, clDefault);
-    const auto word = InkBounds(oneLine);
+    const auto word = InkOf(oneLine);
     ASSERT_TRUE(word.has_value());
     EXPECT_NEAR(word->Left - rect.Left, rect.Right - word->Right, 3);
     EXPECT_NEAR(word->Top - rect.Top, rect.Bottom - word->Bottom, line / 2);
@@ -126,7 +105,7 @@ TEST(DrawWrappedText, CentresTheLinesBothWays) {
     wrapped.SetSize(120, 200);
     DrawWrappedText(wrapped.Canvas().Handle(), u"several words that need more than one line", rect,
                     flags, font, clDefault);
-    const auto block = InkBounds(wrapped);
+    const auto block = InkOf(wrapped);
     ASSERT_TRUE(block.has_value());
     EXPECT_GE(block->Left, rect.Left);
     EXPECT_LE(block->Right, rect.Right);
@@ -143,7 +122,7 @@ TEST(DrawWrappedText, DrawsInTheFontsColourOrTheGivenOne) {
         bitmap.SetSize(100, 40);
         DrawWrappedText(bitmap.Canvas().Handle(), u"HH", {0, 0, 100, 40}, 0, font, given);
         const TColor expected = given == clDefault ? clRed : clGreen;
-        EXPECT_TRUE(PixelBounds(bitmap, [&](TColor p) { return p == expected; }).has_value());
+        EXPECT_TRUE(HasPixel(bitmap, expected));
     }
 }
 
@@ -158,16 +137,15 @@ TEST(DrawWrappedText, LeavesTheContextAsItWasAndDrawsNothingForEmptyText) {
     FontOfHeight font(-13);
     DrawWrappedText(dc, u"", {0, 0, 100, 40}, qctoCenterX, font, clRed);
     EXPECT_EQ(GetTextColor(dc), clGreen);
-    EXPECT_FALSE(InkBounds(bitmap).has_value());
+    EXPECT_FALSE(InkOf(bitmap).has_value());
 
     SetTextColor(dc, clGreen); // reading pixels through the canvas selected its own colour
     DrawWrappedText(dc, u"top left", {0, 0, 100, 40}, 0, font, clRed);
     EXPECT_EQ(GetTextColor(dc), clGreen);
     EXPECT_EQ(GetBkMode(dc), OPAQUE);
-    const auto ink = InkBounds(bitmap);
+    const auto ink = InkOf(bitmap);
     ASSERT_TRUE(ink.has_value());
     EXPECT_LT(ink->Left, 3);
     EXPECT_LE(ink->Bottom, GetFontTextHeight(font));
-    EXPECT_FALSE(PixelBounds(bitmap, [](TColor p) { return p == 0xFF0000; }).has_value())
-        << "transparent: no background behind the text";
+    EXPECT_FALSE(HasPixel(bitmap, blue)) << "transparent: no background behind the text";
 }
