@@ -121,6 +121,21 @@ TEST(TqxBarCode, TheTextTakesItsSymbolsSizeOnceTheWindowExists) {
     EXPECT_EQ(barCode.Width(), 110) << "a change of the properties resizes the control";
 }
 
+TEST(TqxBarCode, ThePropertiesWriterCopiesIntoTheControlsOwnProperties) {
+    TBarCodeOnForm<> test;
+    test.Form.Show();
+    test.BarCode->SetText(u"hello");
+    TqxBarCodeProperties* own = test.BarCode->Properties();
+    TqxBarCodeProperties other(nullptr);
+    other.SetBarCodeSymbologyClassName(u"TqxBarCodeQRCodeSymbology");
+    other.SetModuleWidth(2);
+    other.SetShowText(false);
+    test.BarCode->SetProperties(&other);
+    EXPECT_EQ(test.BarCode->Properties(), own);
+    EXPECT_EQ(own->ModuleWidth(), 2);
+    EXPECT_EQ(test.BarCode->Width(), 56) << "27 modules of 2 pixels and the border, at once";
+}
+
 TEST(TqxBarCode, AssignToABitmapBeforeTheWindowExistsLeavesTheBitmap) {
     TBarCodeOnForm<> test;
     test.BarCode->SetText(kKeyUri);
