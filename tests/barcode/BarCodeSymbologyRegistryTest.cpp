@@ -34,6 +34,7 @@ TEST(BarCodeSymbologyRegistry, HoldsTheThirteenClassesSortedByDescription) {
         SCOPED_TRACE(testing::Message() << "entry " << i);
         EXPECT_EQ(registry.Descriptions(i), expected[i].description);
         EXPECT_EQ(registry.Items(i)->Name, expected[i].className);
+        EXPECT_EQ(registry.FindByClassName(expected[i].className), registry.Items(i));
         // Every class creates a symbology of its own kind with its generator.
         const auto symbology = registry.Items(i)->Create();
         EXPECT_EQ(symbology->ClassName(), expected[i].className);
