@@ -17,7 +17,11 @@ TResourceStringTable::TResourceStringTable(std::initializer_list<TResourceString
         StringTable()[entry.Id] = entry.Text;
 }
 
-String qcGetResourceString(int id) {
+String LoadStr(int id) {
     const auto found = StringTable().find(id);
     return found != StringTable().end() ? String(found->second) : String();
+}
+
+String qcGetResourceString(int id) {
+    return LoadStr(id);
 }

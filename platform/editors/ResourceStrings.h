@@ -19,5 +19,11 @@ public:
     TResourceStringTable(std::initializer_list<TResourceString> entries);
 };
 
-// The text of a string-table entry; empty for an id that no module registered.
+// The text of a string-table entry as the table holds it; empty for an id that no module
+// registered.
+String LoadStr(int id);
+
+// The framework's resource-string lookup: the localised replacement of an entry where one is
+// registered, else the table's text. This platform registers no replacements, so it gives what
+// LoadStr gives.
 String qcGetResourceString(int id);

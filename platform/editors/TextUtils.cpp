@@ -3,6 +3,8 @@
 #include "graphics/Canvas.h"
 #include "graphics/DrawText.h"
 
+#include <algorithm>
+
 namespace {
 
 // The screen canvas with the font selected.
@@ -32,6 +34,21 @@ private:
     int FBkMode;
 };
 
+// The whole state of a device context, put back when the scope ends, however it ends.
+class TSavedDC {
+public:
+    explicit TSavedDC(HDC dc)
+        : FDC(dc)
+        , FLevel(SaveDC(dc)) {}
+    ~TSavedDC() { RestoreDC(FDC, FLevel); }
+    TSavedDC(const TSavedDC&) = delete;
+    TSavedDC& operator=(const TSavedDC&) = delete;
+
+private:
+    HDC FDC;
+    int FLevel;
+};
+
 } // namespace
 
 int DrawTextOnDC(HDC dc, std::u16string_view text, TRect& rect, int format, int count, TColor color,
@@ -41,6 +58,28 @@ int DrawTextOnDC(HDC dc, std::u16string_view text, TRect& rect, int format, int 
         SetTextColor(dc, ColorToRGB(color));
     SetBkMode(dc, bkMode);
     return DrawText(dc, text, count, rect, format);
+}
+
+void DrawWrappedText(HDC dc, std::u16string_view text, const TRect& rect, int flags,
+                     const TFont& font, TColor textColor) {
+    if (text.empty())
+        return;
+    const TSavedDC saved(dc);
+    SelectFont(dc, font.Data());
+    SetTextColor(dc, ColorToRGB(textColor == clDefault ? font.Color() : textColor));
+    SetBkMode(dc, TRANSPARENT);
+    int format = DT_NOPREFIX;
+    if ((flags & qctoCenterX) != 0)
+        format |= DT_CENTER;
+    if ((flags & qctoWordBreak) != 0)
+        format |= DT_WORDBREAK;
+    TRect block = rect;
+    if ((flags & qctoCenterY) != 0) {
+        TRect measured = rect;
+        DrawText(dc, text, -1, measured, format | DT_CALCRECT);
+        block.Top = rect.Top + std::max(0, (rect.Height() - measured.Height()) / 2);
+    }
+    DrawText(dc, text, -1, block, format);
 }
 
 int GetTextWidth(const TFont& font, std::u16string_view text) {

@@ -166,6 +166,10 @@ void TWinControl::SetTabOrder(int value) {
     Parent()->UpdateTabChain();
 }
 
+bool TWinControl::HandleAllocated() const {
+    return Handle()->testAttribute(Qt::WA_WState_Created);
+}
+
 void TWinControl::FontChanged() {
     TControl::FontChanged();
     for (TControl* control : FControls)

@@ -96,6 +96,10 @@ public:
     int TabOrder() const;
     void SetTabOrder(int value);
 
+    // Whether the control's window exists: Qt creates it when the control is first shown inside
+    // a visible form. A control without a parent never has one.
+    bool HandleAllocated() const;
+
 protected:
     using TControl::TControl;
 

@@ -1,5 +1,6 @@
 #include "editors/Canvas.h"
 
+#include "editors/Bitmap.h"
 #include "graphics/Bitmap.h"
 
 #include <gtest/gtest.h>
@@ -76,4 +77,12 @@ TEST_F(TqcCanvasOnBitmap, SaveDCAndRestoreDCNest) {
     EXPECT_EQ(GetGraphicsMode(FCanvas.Handle()), GM_COMPATIBLE);
     FCanvas.RestoreDC(); // nothing saved: nothing happens
     EXPECT_TRUE(FCanvas.Handle()->Saved.empty());
+}
+
+TEST(TqcBitmap, TakesTheRectanglesSizeAndDrawsThroughItsCanvasWrapper) {
+    TqcBitmap bitmap({5, 7, 25, 17});
+    EXPECT_EQ(bitmap.Width(), 20);
+    EXPECT_EQ(bitmap.Height(), 10);
+    bitmap.qcCanvas()->FillRect({0, 0, 20, 10}, clRed);
+    EXPECT_EQ(GetPixel(bitmap.Canvas().Handle(), 19, 9), clRed);
 }

@@ -1,9 +1,12 @@
 #include "editors/TextUtils.h"
 
+#include "../graphics/Ink.h"
 #include "graphics/Bitmap.h"
 #include "graphics/DrawText.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -12,11 +15,7 @@ struct FontOfHeight : TFont {
 };
 
 bool HasPixel(TBitmap& bitmap, TColor colour) {
-    for (int y = 0; y < bitmap.Height(); ++y)
-        for (int x = 0; x < bitmap.Width(); ++x)
-            if (GetPixel(bitmap.Canvas().Handle(), x, y) == colour)
-                return true;
-    return false;
+    return HasColour(BitmapImage(bitmap), colour);
 }
 
 } // namespace
@@ -78,4 +77,75 @@ TEST(GetFontTextHeight, IsTheCellHeight) {
     // A character height leaves room above and below the em.
     EXPECT_GT(GetFontTextHeight(FontOfHeight(-13)), 13);
     EXPECT_GT(GetFontTextHeight(FontOfHeight(-26)), GetFontTextHeight(FontOfHeight(-13)));
+}
+
+namespace {
+
+std::optional<TRect> InkOf(TBitmap& bitmap) {
+    return InkBounds(BitmapImage(bitmap));
+}
+
+} // namespace
+
+TEST(DrawWrappedText, CentresTheLinesBothWays) {
+    FontOfHeight font(-13);
+    const int line = GetFontTextHeight(font);
+    const TRect rect{10, 20, 110, 180};
+    const int flags = qctoCenterX | qctoCenterY | qctoWordBreak;
+
+    TBitmap oneLine;
+    oneLine.SetSize(120, 200);
+    DrawWrappedText(oneLine.Canvas().Handle(), u"centred", rect, flags, font, clDefault);
+    const auto word = InkOf(oneLine);
+    ASSERT_TRUE(word.has_value());
+    EXPECT_NEAR(word->Left - rect.Left, rect.Right - word->Right, 3);
+    EXPECT_NEAR(word->Top - rect.Top, rect.Bottom - word->Bottom, line / 2);
+
+    TBitmap wrapped;
+    wrapped.SetSize(120, 200);
+    DrawWrappedText(wrapped.Canvas().Handle(), u"several words that need more than one line", rect,
+                    flags, font, clDefault);
+    const auto block = InkOf(wrapped);
+    ASSERT_TRUE(block.has_value());
+    EXPECT_GE(block->Left, rect.Left);
+    EXPECT_LE(block->Right, rect.Right);
+    EXPECT_GT(block->Height(), 2 * line) << "wrapped into three lines or more";
+    EXPECT_NEAR(block->Top - rect.Top, rect.Bottom - block->Bottom, line / 2)
+        << "the block of lines is centred, not its first line";
+}
+
+TEST(DrawWrappedText, DrawsInTheFontsColourOrTheGivenOne) {
+    FontOfHeight font(-20);
+    font.SetColor(clRed);
+    for (const TColor given : {clDefault, clGreen}) {
+        TBitmap bitmap;
+        bitmap.SetSize(100, 40);
+        DrawWrappedText(bitmap.Canvas().Handle(), u"HH", {0, 0, 100, 40}, 0, font, given);
+        const TColor expected = given == clDefault ? clRed : clGreen;
+        EXPECT_TRUE(HasPixel(bitmap, expected));
+    }
+}
+
+TEST(DrawWrappedText, LeavesTheContextAsItWasAndDrawsNothingForEmptyText) {
+    TBitmap bitmap;
+    bitmap.SetSize(100, 40);
+    const HDC dc = bitmap.Canvas().Handle();
+    constexpr TColor blue = 0xFF0000;
+    SetTextColor(dc, clGreen);
+    SetBkColor(dc, blue);
+    SetBkMode(dc, OPAQUE);
+    FontOfHeight font(-13);
+    DrawWrappedText(dc, u"", {0, 0, 100, 40}, qctoCenterX, font, clRed);
+    EXPECT_EQ(GetTextColor(dc), clGreen);
+    EXPECT_FALSE(InkOf(bitmap).has_value());
+
+    SetTextColor(dc, clGreen); // reading pixels through the canvas selected its own colour
+    DrawWrappedText(dc, u"top left", {0, 0, 100, 40}, 0, font, clRed);
+    EXPECT_EQ(GetTextColor(dc), clGreen);
+    EXPECT_EQ(GetBkMode(dc), OPAQUE);
+    const auto ink = InkOf(bitmap);
+    ASSERT_TRUE(ink.has_value());
+    EXPECT_LT(ink->Left, 3);
+    EXPECT_LE(ink->Bottom, GetFontTextHeight(font));
+    EXPECT_FALSE(HasPixel(bitmap, blue)) << "transparent: no background behind the text";
 }

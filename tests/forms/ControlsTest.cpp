@@ -107,3 +107,14 @@ TEST(TEdit, KeepsAnyTextWhole) {
         EXPECT_EQ(edit.Text(), text) << Utf8Encode(text.substr(0, 20));
     }
 }
+
+TEST(TWinControl, HasAWindowOnceItsFormIsShown) {
+    TForm form(nullptr);
+    auto* edit = new TEdit(&form);
+    EXPECT_FALSE(edit->HandleAllocated()) << "without a parent";
+    edit->SetParent(&form);
+    EXPECT_FALSE(edit->HandleAllocated()) << "the form has not been shown";
+    form.Show();
+    EXPECT_TRUE(form.HandleAllocated());
+    EXPECT_TRUE(edit->HandleAllocated());
+}

@@ -2,12 +2,28 @@
 // Where something was drawn on a white image: the tests judge drawn text by its ink, which holds
 // for any font.
 
+#include "graphics/Bitmap.h"
 #include "graphics/Types.h"
 
 #include <QImage>
 #include <optional>
 #include <utility>
 #include <vector>
+
+// The picture of a platform bitmap: its device context draws on this image.
+inline const QImage& BitmapImage(TBitmap& bitmap) {
+    return *static_cast<const QImage*>(bitmap.Canvas().Handle()->Surface);
+}
+
+// Whether any pixel of the image has the colour (0x00BBGGRR).
+inline bool HasColour(const QImage& image, TColor colour) {
+    const QRgb wanted = qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == wanted)
+                return true;
+    return false;
+}
 
 inline bool IsInk(const QImage& image, int x, int y) {
     return image.pixel(x, y) != qRgb(255, 255, 255);

@@ -1,0 +1,6 @@
+#include "Bitmap.h"
+
+TqcBitmap::TqcBitmap(const TRect& rect)
+    : FqcCanvas(&Canvas()) {
+    SetSize(rect.Width(), rect.Height());
+}

@@ -1,0 +1,6 @@
+#include "EditPropertiesRegistry.h"
+
+TqcEditPropertiesRegistry& EditPropertiesRegistry() {
+    static TqcEditPropertiesRegistry registry;
+    return registry;
+}
