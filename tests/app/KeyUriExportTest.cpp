@@ -2,17 +2,16 @@
 // both read back with zxing-cpp.
 
 #include "../barcode/QRCodeReader.h"
+#include "../graphics/FileSizeLimit.h"
 #include "FormTotpTestSupport.h"
 
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
-#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <sys/resource.h>
 
 namespace {
 
@@ -46,28 +45,6 @@ std::string FileBytes(const std::filesystem::path& path) {
 String CannotCreateBox(int error) {
     return u"Error: Cannot create file \"d:\\temp\\aa.bmp\". " + Str(std::strerror(error));
 }
-
-// Files larger than a few bytes cannot be written while it lives: a failure that stops root too.
-class TFileSizeLimit {
-public:
-    TFileSizeLimit() {
-        getrlimit(RLIMIT_FSIZE, &FBefore);
-        FSignalBefore = std::signal(SIGXFSZ, SIG_IGN); // the write fails with EFBIG instead
-        rlimit limit = FBefore;
-        limit.rlim_cur = 64;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &FBefore);
-        std::signal(SIGXFSZ, FSignalBefore);
-    }
-    TFileSizeLimit(const TFileSizeLimit&) = delete;
-    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
-
-private:
-    rlimit FBefore{};
-    void (*FSignalBefore)(int) = nullptr;
-};
 
 // Create needs the form on screen: the control paints into the bitmap only once its window
 // exists.
@@ -222,7 +199,7 @@ TEST_F(KeyUriExportTest, AFileThatCannotBeCreatedIsReportedAfterThePasswordAndKe
         {
             std::optional<TFileSizeLimit> limit;
             if (c.error == EFBIG)
-                limit.emplace();
+                limit.emplace(64); // far below the bitmap's size
             Create(Str(kDefaultSecret));
         }
 
