@@ -1,14 +1,20 @@
 // The program: module start-up, the TOTP form, the message loop, module shut-down.
 
 #include "authkit/akTOTP.h"
+#include "barcode/BarCodeSymbologyRegistry.h"
+#include "barcode/qxBarCode.h"
 #include "forms/Program.h"
 #include "totpf.h"
 
 namespace {
 
-// Start-up order follows the dependencies; shut-down runs in reverse.
+// Start-up order follows the dependencies; shut-down runs in reverse. The symbology library
+// starts with nothing to do (its registry is made on first use) and, shut down after the control
+// module, frees that registry.
 constexpr TModuleInit kModules[] = {
     {akTOTPStartup, akTOTPShutdown},
+    {nullptr, qxBarCodeUtilsShutdown},
+    {qxBarCodeStartup, qxBarCodeShutdown},
 };
 
 void MainBlock() {

@@ -1,10 +1,21 @@
 #include "totpf.h"
 
 #include "forms/Dialogs.h"
+#include "graphics/Bitmap.h"
 #include "rtl/Exception.h"
 #include "rtl/Published.h"
 
 TFormTotp* FormTotp = nullptr;
+
+namespace {
+
+// An authenticator app that scans the key URI takes the secret over; the URI carries the secret
+// as typed, without issuer or further parameters.
+constexpr char16_t kKeyUriPrefix[] = u"otpauth://totp/quorlix?secret=";
+// The folder is never created: a missing one is reported like any other failed save.
+constexpr char16_t kExportFileName[] = u"d:\\temp\\aa.bmp";
+
+} // namespace
 
 void TFormTotp::btnCreateClick(TObject* /*sender*/) {
     try {
@@ -17,6 +28,12 @@ void TFormTotp::btnCreateClick(TObject* /*sender*/) {
         lblValidity->SetCaption(IntToStr(akTotp1->ValidityTime()));
         Timer1->SetEnabled(true); // a running countdown keeps its schedule
         Screen->SetCursor(crDefault);
+
+        // The export runs only once the password is shown; a failure here leaves it shown.
+        TBitmap bitmap;
+        qxBarCode1->SetText(kKeyUriPrefix + txtSecret->Text());
+        bitmap.Assign(qxBarCode1); // the control paints itself at its client size
+        bitmap.SaveToFile(kExportFileName);
     } catch (const Exception& error) {
         Screen->SetCursor(crDefault);
         ShowMessage(u"Error: " + error.Message());
@@ -66,6 +83,7 @@ const bool kFormTotpPublished = TPublished<TFormTotp>()
                                     .Field(u"btnValidate", &TFormTotp::btnValidate)
                                     .Field(u"lblValidity", &TFormTotp::lblValidity)
                                     .Field(u"Timer1", &TFormTotp::Timer1)
+                                    .Field(u"qxBarCode1", &TFormTotp::qxBarCode1)
                                     .Method(u"btnCreateClick", &TFormTotp::btnCreateClick)
                                     .Method(u"btnValidateClick", &TFormTotp::btnValidateClick)
                                     .Method(u"Timer1Timer", &TFormTotp::Timer1Timer)

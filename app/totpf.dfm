@@ -104,6 +104,13 @@ object FormTotp: TFormTotp
       OnClick = btnValidateClick
     end
   end
+  object qxBarCode1: TqxBarCode
+    Left = 64
+    Top = 232
+    Properties.BarCodeSymbologyClassName = 'TqxBarCodeQRCodeSymbology'
+    Properties.ModuleWidth = 5
+    Properties.ShowText = False
+  end
   object akTotp1: TakTOTP
   end
   object Timer1: TTimer

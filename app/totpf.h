@@ -1,8 +1,10 @@
 #pragma once
 // The TOTP form: a Base32 secret, Create to show the current one-time password with the seconds
-// it stays valid (counted down once a second), Validate to check a typed password.
+// it stays valid (counted down once a second) and the secret's key URI as a QR Code, which it also
+// writes to a bitmap file; Validate to check a typed password.
 
 #include "authkit/akTOTP.h"
+#include "barcode/qxBarCode.h"
 #include "forms/Button.h"
 #include "forms/Edit.h"
 #include "forms/Forms.h"
@@ -26,6 +28,7 @@ public:
     TButton* btnValidate = nullptr;
     TLabel* lblValidity = nullptr;
     TTimer* Timer1 = nullptr;
+    TqxBarCode* qxBarCode1 = nullptr;
 
     // Handlers bound by the layout; sender is not used.
     void btnCreateClick(TObject* sender);

@@ -1,102 +1,10 @@
+#include "FormTotpTestSupport.h"
 #include "authkit/akClock.h"
-#include "forms/Dialogs.h"
-#include "totpf.h"
 
 #include <QElapsedTimer>
 #include <QTest>
-#include <cstdio>
-#include <gtest/gtest.h>
-#include <memory>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-#include <string>
-#include <vector>
 
 namespace {
-
-// The kit's module, started once for the test program after the forms module.
-class TKitEnvironment : public testing::Environment {
-public:
-    void SetUp() override { akTOTPStartup(); }
-    void TearDown() override { akTOTPShutdown(); }
-};
-
-[[maybe_unused]] testing::Environment* const kKitEnvironment =
-    testing::AddGlobalTestEnvironment(new TKitEnvironment);
-
-constexpr std::int64_t kStepStart = 1'700'000'010; // a multiple of 30
-constexpr char kDefaultSecret[] = "QZ7XW3RT2MKV6PNY";
-
-// RFC 4648 Base32 of upper-case letters and digits 2-7, restated here apart from the kit's.
-std::string Base32Key(std::string_view secret) {
-    std::string key;
-    unsigned buffer = 0;
-    int bits = 0;
-    for (const char c : secret) {
-        buffer = (buffer << 5) | unsigned(c >= 'A' && c <= 'Z' ? c - 'A' : c - '2' + 26);
-        bits += 5;
-        if (bits >= 8) {
-            bits -= 8;
-            key += char((buffer >> bits) & 0xFF);
-        }
-    }
-    return key;
-}
-
-// RFC 6238 with HMAC-SHA-1 (OpenSSL), 30-second steps from the epoch, 6 digits.
-String Rfc6238Password(std::string_view secret, std::int64_t unixSeconds) {
-    const std::string key = Base32Key(secret);
-    unsigned char message[8];
-    std::uint64_t counter = static_cast<std::uint64_t>(unixSeconds / 30);
-    for (int i = 7; i >= 0; --i, counter >>= 8)
-        message[i] = counter & 0xFF;
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned length = 0;
-    HMAC(EVP_sha1(), key.data(), int(key.size()), message, sizeof message, digest, &length);
-    const int offset = digest[19] & 0x0F;
-    const std::uint32_t value = (std::uint32_t(digest[offset] & 0x7F) << 24) |
-                                (std::uint32_t(digest[offset + 1]) << 16) |
-                                (std::uint32_t(digest[offset + 2]) << 8) | digest[offset + 3];
-    char text[7];
-    std::snprintf(text, sizeof text, "%06u", value % 1000000);
-    return Str(text);
-}
-
-struct TBox {
-    String Text;
-    String Caption;
-    TCursor CursorThen;
-};
-
-class FormTotpTest : public testing::Test {
-protected:
-    void SetUp() override {
-        SetClock(kStepStart + 10);
-        SetMessageBoxFunction([this](const String& text, const String& caption, TMsgDlgType) {
-            Boxes.push_back({text, caption, Screen->Cursor()});
-        });
-        FOwned = ComponentClassOf<TFormTotp>()->Create(nullptr);
-        Form = static_cast<TFormTotp*>(FOwned.get());
-    }
-
-    void TearDown() override {
-        SetMessageBoxFunction({});
-        akSetClock({});
-    }
-
-    void SetClock(std::int64_t unixSeconds) {
-        akSetClock([unixSeconds] { return unixSeconds * 1000 + 250; });
-    }
-
-    String Validity() const { return Form->lblValidity->Caption(); }
-    TColor ValidityColor() const { return Form->lblValidity->Font()->Color(); }
-
-    TFormTotp* Form = nullptr;
-    std::vector<TBox> Boxes;
-
-private:
-    std::unique_ptr<TComponent> FOwned;
-};
 
 struct TPlace {
     const char16_t* Name;
@@ -121,6 +29,8 @@ TEST_F(FormTotpTest, TheLayoutCreatesEveryComponentInOrderInItsPlace) {
         {u"txtPassword", u"TEdit", u"GroupBox1", 97, 43, 120, 21, true, true},
         {u"btnCreate", u"TButton", u"GroupBox1", 272, 17, 73, 20, true, true},
         {u"btnValidate", u"TButton", u"GroupBox1", 272, 43, 73, 20, true, true},
+        // Its size follows its symbol.
+        {u"qxBarCode1", u"TqxBarCode", u"FormTotp", 64, 232, 0, 0, false, false},
         {u"akTotp1", u"TakTOTP", nullptr, 0, 0, 0, 0, false, false},
         {u"Timer1", u"TTimer", nullptr, 0, 0, 0, 0, false, false},
     };
@@ -183,6 +93,13 @@ TEST_F(FormTotpTest, TheLayoutCreatesEveryComponentInOrderInItsPlace) {
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(tabOrder[i]->TabOrder(), i) << Utf8Encode(tabOrder[i]->Name());
     EXPECT_EQ(Form->GroupBox1->TabOrder(), 0);
+    const TqxBarCode& barCode = *Form->qxBarCode1;
+    EXPECT_EQ(barCode.Text(), u"");
+    EXPECT_EQ(barCode.Properties()->BarCodeSymbologyClassName(), u"TqxBarCodeQRCodeSymbology");
+    EXPECT_EQ(barCode.Properties()->ModuleWidth(), 5);
+    EXPECT_FALSE(barCode.Properties()->ShowText());
+    EXPECT_TRUE(barCode.AutoSize());
+    EXPECT_FALSE(barCode.CanFocus());
     EXPECT_EQ(Form->akTotp1->TimeStep(), 30);
     EXPECT_EQ(Form->Timer1->Interval(), 1000);
 }

@@ -1,14 +1,13 @@
 #include "graphics/Bitmap.h"
 
+#include "FileSizeLimit.h"
 #include "rtl/Exception.h"
 
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <system_error>
 
@@ -35,29 +34,6 @@ void Paint(TBitmap& bitmap) {
     bitmap.Canvas().Brush().SetColor(clRed);
     bitmap.Canvas().FillRect({0, 0, 10, 10});
 }
-
-// Files larger than limit cannot be written while the object lives; the write fails with EFBIG
-// instead of ending the process.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t limit) {
-        getrlimit(RLIMIT_FSIZE, &FSaved);
-        FHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = FSaved;
-        lowered.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~TFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &FSaved);
-        std::signal(SIGXFSZ, FHandler);
-    }
-    TFileSizeLimit(const TFileSizeLimit&) = delete;
-    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
-
-private:
-    rlimit FSaved{};
-    void (*FHandler)(int);
-};
 
 } // namespace
 
