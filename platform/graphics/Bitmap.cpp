@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -79,10 +80,29 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+// A rename replaces a file whatever the file's own permissions say, so a read-only target is
+// refused here, as creating it for writing would be. A file without any write bit counts as
+// read-only also for root, like the read-only attribute of a Windows file.
+int CheckWritable(const std::string& path) {
+    struct stat existing {};
+    if (stat(path.c_str(), &existing) != 0)
+        return 0; // a new file: creating it in the folder tells
+    if (S_ISDIR(existing.st_mode))
+        return EISDIR;
+    if ((existing.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0)
+        return EACCES;
+    return 0;
+}
+
 // Writes the bytes to a new file in the target's folder and renames it over the target, so the
 // target is either the old file or the complete new one. Returns 0 or the failing step's errno.
 int ReplaceFile(const std::string& path, const QByteArray& bytes) {
-    std::string temporary = path + ".XXXXXX";
+    if (const int error = CheckWritable(path); error != 0)
+        return error;
+    // A short name of its own, so that a target name near the length limit still has room.
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::string temporary =
+        ((folder.empty() ? std::filesystem::path(".") : folder) / ".save-XXXXXX").string();
     const int fd = mkstemp(temporary.data());
     if (fd < 0)
         return errno;

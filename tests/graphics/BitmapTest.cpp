@@ -67,7 +67,8 @@ TEST(TBitmap, SavesAWindowsBitmapThatQtReadsBack) {
     EXPECT_EQ(image.size(), QSize(30, 20));
     EXPECT_EQ(image.pixel(9, 9), qRgb(255, 0, 0));
     EXPECT_EQ(image.pixel(10, 10), qRgb(255, 255, 255));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"picture.bmp"});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"picture.bmp"});
 }
 
 TEST(TBitmap, ReplacesAnExistingFileAndKeepsItsPermissions) {
@@ -100,7 +101,37 @@ TEST(TBitmap, AFailedSaveLeavesTheExistingFileAsItWas) {
                                    Str(std::generic_category().message(EFBIG)));
     }
     EXPECT_EQ(ReadAll(path), "the previous picture");
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"picture.bmp"});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"picture.bmp"});
+}
+
+TEST(TBitmap, AReadOnlyFileIsRefusedAndKeptAsItWas) {
+    // No write bit: read-only for everyone, root included, as a read-only Windows file.
+    QTemporaryDir folder;
+    const QString path = folder.filePath("picture.bmp");
+    WriteAll(path, "the previous picture");
+    ASSERT_EQ(chmod(path.toUtf8().constData(), 0444), 0);
+    TBitmap bitmap;
+    Paint(bitmap);
+    try {
+        bitmap.SaveToFile(ToString(path));
+        FAIL() << "no exception";
+    } catch (const EFCreateError& e) {
+        EXPECT_EQ(e.Message(), u"Cannot create file \"" + ToString(path) + u"\". " +
+                                   Str(std::generic_category().message(EACCES)));
+    }
+    EXPECT_EQ(ReadAll(path), "the previous picture");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"picture.bmp"});
+}
+
+TEST(TBitmap, ANameAtTheLengthLimitSaves) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QString(251, 'n') + ".bmp"); // 255 bytes, NAME_MAX
+    TBitmap bitmap;
+    Paint(bitmap);
+    bitmap.SaveToFile(ToString(path));
+    EXPECT_EQ(QImage(path).size(), QSize(30, 20));
 }
 
 TEST(TBitmap, AMissingFolderRaisesWithThePathAsGiven) {
