@@ -12,10 +12,6 @@ constexpr std::size_t PasswordDigits = 6;
 constexpr std::size_t MadeUpSecretBytes = 32;
 constexpr std::size_t MadeUpSecretLength = 32;
 
-bool IsDecimalDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-
 } // namespace
 
 TakTOTP::TakTOTP(TComponent* owner)
@@ -56,7 +52,7 @@ int TakTOTP::ValidityTime() const {
 
 bool TakTOTP::ValidatePassword() {
     if (FPassword.size() > PasswordDigits ||
-        !std::all_of(FPassword.begin(), FPassword.end(), IsDecimalDigit))
+        !std::all_of(FPassword.begin(), FPassword.end(), IsAsciiDigit))
         return false;
     return FPassword == PasswordAt(akUnixSeconds());
 }

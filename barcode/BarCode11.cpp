@@ -56,7 +56,7 @@ String TqxBarCode11Generator::CalculateCheckChars(const String& text) {
 }
 
 int TqxBarCode11Generator::GetCharValue(char16_t character) {
-    if (character >= u'0' && character <= u'9')
+    if (IsAsciiDigit(character))
         return character - u'0';
     return character == Hyphen ? HyphenValue : -1;
 }

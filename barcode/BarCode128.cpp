@@ -1,6 +1,5 @@
 #include "BarCode128.h"
 
-#include "editors/TextUtils.h"
 #include "rtl/Published.h"
 
 #include <algorithm>
@@ -102,10 +101,6 @@ char16_t SymbolCharacter(int value) {
     return static_cast<char16_t>(u' ' + value);
 }
 
-bool IsDigit(char16_t character) {
-    return character >= u'0' && character <= u'9';
-}
-
 bool IsControl(char16_t character) {
     return character < u' ';
 }
@@ -142,9 +137,8 @@ TqxBarCodeErrorType TqxBarCode128Generator::CheckText(const String& text) {
 }
 
 TSize TqxBarCode128Generator::CalculateBarCodeSize(const String& text, const TFont& font) {
-    TSize size = TqxBarCodeEANTypeGenerator::CalculateBarCodeSize(text, font);
-    size.cx = std::max(size.cx, GetTextWidth(font, GetDisplayText(text)));
-    return size;
+    return WidenToDisplayText(TqxBarCodeEANTypeGenerator::CalculateBarCodeSize(text, font), text,
+                              font);
 }
 
 int TqxBarCode128Generator::GetLeftQuietZone() {
@@ -217,7 +211,7 @@ bool TqxBarCode128Generator::IsInvalidChar(char16_t character,
     case csB:
         return character < u' ' || character > u'~';
     case csC:
-        return !IsDigit(character);
+        return !IsAsciiDigit(character);
     default:
         // DEL (127) is refused too, so the symbol of value 95 in set B is never produced.
         return character > u'~';
@@ -262,7 +256,8 @@ TqxBarCode128Generator::GetNextSymbol(const String& text, int& position,
 bool TqxBarCode128Generator::NeedCodeC(const String& text, int position,
                                        TqxBarCode128CharacterSet previousSet) {
     const auto rest = std::u16string_view(text).substr(static_cast<std::size_t>(position - 1));
-    const auto digits = static_cast<int>(std::ranges::find_if_not(rest, IsDigit) - rest.begin());
+    const auto digits =
+        static_cast<int>(std::ranges::find_if_not(rest, IsAsciiDigit) - rest.begin());
     // Entering C costs a code change, and often one back, which three digits do not earn; once
     // in C, every pair saves a symbol.
     return digits > 3 || (digits >= 2 && previousSet == csC);
@@ -275,10 +270,10 @@ bool TqxBarCode128Generator::NeedCodeA(const String& text, int position,
     for (const char16_t character : rest) {
         if (IsControl(character))
             return true;
-        if (!IsDigit(character))
+        if (!IsAsciiDigit(character))
             break;
     }
-    return previousSet == csA && !rest.empty() && IsDigit(rest.front());
+    return previousSet == csA && !rest.empty() && IsAsciiDigit(rest.front());
 }
 
 TqxBarCode128Symbology* TqxBarCode128Generator::GetSymbology() const {

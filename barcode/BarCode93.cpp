@@ -1,7 +1,6 @@
 #include "BarCode93.h"
 
 #include "BarCodeSymbology.h"
-#include "editors/TextUtils.h"
 
 #include <algorithm>
 #include <array>
@@ -165,9 +164,8 @@ TqxBarCodeErrorType TqxBarCode93Generator::CheckText(const String& text) {
 }
 
 TSize TqxBarCode93Generator::CalculateBarCodeSize(const String& text, const TFont& font) {
-    TSize size = TqxBarCodeEANTypeGenerator::CalculateBarCodeSize(text, font);
-    size.cx = std::max(size.cx, GetTextWidth(font, GetDisplayText(text)));
-    return size;
+    return WidenToDisplayText(TqxBarCodeEANTypeGenerator::CalculateBarCodeSize(text, font), text,
+                              font);
 }
 
 int TqxBarCode93Generator::GetLeftQuietZone() {

@@ -91,10 +91,6 @@ int DigitValue(char16_t digit) {
     return digit - u'0';
 }
 
-bool IsDigit(char16_t character) {
-    return character >= u'0' && character <= u'9';
-}
-
 // The modulo-10 check digit of ISO/IEC 15420: weight 3 on the digit next to the check digit,
 // alternating with 1 leftwards.
 char16_t Modulo10CheckDigit(std::u16string_view digits) {
@@ -212,7 +208,7 @@ void TqxBarCodeEANUPCGenerator::NormalizeText(String& text) {
 }
 
 TqxBarCodeErrorType TqxBarCodeEANUPCGenerator::CheckText(const String& text) {
-    if (!std::ranges::all_of(text, IsDigit))
+    if (!std::ranges::all_of(text, IsAsciiDigit))
         return bceInvalidCharacters;
     // Judged before filling: a text that filling would start with '0' still fails.
     if (FLayout.ZeroSuppressed && !text.empty() && text[0] != u'0' && text[0] != u'1')

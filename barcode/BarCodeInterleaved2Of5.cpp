@@ -22,10 +22,6 @@ constexpr std::u16string_view StartPattern = u"0000";
 constexpr std::u16string_view StopPattern = u"100";
 constexpr int QuietZone = 10;
 
-bool IsDigit(char16_t character) {
-    return character >= u'0' && character <= u'9';
-}
-
 std::u16string_view DigitPattern(char16_t digit) {
     return DigitPatterns.at(static_cast<std::size_t>(digit - u'0'));
 }
@@ -45,7 +41,7 @@ String TqxBarCodeInterleaved2Of5Generator::CalculateCheckDigit(const String& dig
 }
 
 TqxBarCodeErrorType TqxBarCodeInterleaved2Of5Generator::CheckText(const String& text) {
-    return std::ranges::all_of(text, IsDigit) ? bceNone : bceInvalidCharacters;
+    return std::ranges::all_of(text, IsAsciiDigit) ? bceNone : bceInvalidCharacters;
 }
 
 String TqxBarCodeInterleaved2Of5Generator::GetDisplayText(const String& text) {

@@ -110,6 +110,12 @@ void TqxBarCodeOneDimensionalGenerator::WritePattern(std::u16string_view pattern
         bits.at(static_cast<std::size_t>(position++)) = element == u'1' ? bit1 : bit0;
 }
 
+TSize TqxBarCodeOneDimensionalGenerator::WidenToDisplayText(TSize size, const String& text,
+                                                            const TFont& font) {
+    size.cx = std::max(size.cx, GetTextWidth(font, GetDisplayText(text)));
+    return size;
+}
+
 // --- TqxBarCodeEANTypeGenerator ---
 
 int TqxBarCodeEANTypeGenerator::GetBarCodeWidth(const String& text) {

@@ -49,6 +49,10 @@ protected:
     // Writes a pattern into bits from position on ('1' sets an element, anything else clears
     // it) and advances position past it.
     static void WritePattern(std::u16string_view pattern, TqxBitArray& bits, int& position);
+
+    // The size made at least as wide as the display text in the font, whether the text is shown
+    // or not, for symbologies whose text line may be wider than their bars.
+    TSize WidenToDisplayText(TSize size, const String& text, const TFont& font);
 };
 
 // The module family: every set element of the row is one dark module of equal width. Some

@@ -1,7 +1,6 @@
 #include "BarCodeMSI.h"
 
 #include "BarCodeSymbology.h"
-#include "editors/TextUtils.h"
 
 #include <algorithm>
 #include <array>
@@ -43,10 +42,6 @@ int DigitValue(char16_t digit) {
     return digit - u'0';
 }
 
-bool IsDigit(char16_t character) {
-    return character >= u'0' && character <= u'9';
-}
-
 } // namespace
 
 String TqxBarCodeMSIGenerator::CalculateCheckDigit(std::u16string_view text) {
@@ -66,7 +61,7 @@ String TqxBarCodeMSIGenerator::CalculateCheckDigit(std::u16string_view text) {
 }
 
 TqxBarCodeErrorType TqxBarCodeMSIGenerator::CheckText(const String& text) {
-    return std::ranges::all_of(text, IsDigit) ? bceNone : bceInvalidCharacters;
+    return std::ranges::all_of(text, IsAsciiDigit) ? bceNone : bceInvalidCharacters;
 }
 
 String TqxBarCodeMSIGenerator::GetDisplayText(const String& text) {
@@ -74,9 +69,8 @@ String TqxBarCodeMSIGenerator::GetDisplayText(const String& text) {
 }
 
 TSize TqxBarCodeMSIGenerator::CalculateBarCodeSize(const String& text, const TFont& font) {
-    TSize size = TqxBarCodeEANTypeGenerator::CalculateBarCodeSize(text, font);
-    size.cx = std::max(size.cx, GetTextWidth(font, GetDisplayText(text)));
-    return size;
+    return WidenToDisplayText(TqxBarCodeEANTypeGenerator::CalculateBarCodeSize(text, font), text,
+                              font);
 }
 
 int TqxBarCodeMSIGenerator::GetLeftQuietZone() {

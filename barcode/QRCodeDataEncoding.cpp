@@ -37,7 +37,7 @@ std::int64_t NeededDataBits(const String& text, TqxQRCodeCompactionMode mode) {
 bool IsInCharacterSet(char16_t c, TqxQRCodeCompactionMode mode) {
     switch (mode) {
     case qrmNumeric:
-        return c >= u'0' && c <= u'9';
+        return IsAsciiDigit(c);
     case qrmAlphaNumeric:
         return AlphaNumericValue(c) >= 0;
     case qrmByte:

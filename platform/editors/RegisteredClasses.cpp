@@ -1,5 +1,7 @@
 #include "RegisteredClasses.h"
 
+#include "graphics/QtSupport.h"
+
 #include <QCollator>
 #include <QString>
 
@@ -7,10 +9,6 @@ namespace {
 
 std::u16string_view BeforeHint(std::u16string_view description) {
     return description.substr(0, description.find(u'|'));
-}
-
-QString ToQString(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace

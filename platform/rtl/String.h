@@ -20,6 +20,11 @@ inline String Str(std::string_view utf8) {
 
 String IntToStr(std::int64_t value);
 
+// The ASCII digits '0' to '9' only: barcodes and passwords take no other digits of Unicode.
+inline bool IsAsciiDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
 // Fills each "%s" or "%d" of the pattern with the next argument, in order; "%%" is a percent sign.
 // The arguments are already text: the placeholders only mark where they go.
 String Format(std::u16string_view pattern, std::initializer_list<std::u16string_view> args);
