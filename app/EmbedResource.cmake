@@ -5,7 +5,7 @@ if(NOT clash EQUAL -1)
     message(FATAL_ERROR "${INPUT} contains the raw-string delimiter )resource\"")
 endif()
 file(WRITE "${OUTPUT}" "// Generated from ${INPUT}.
-#include \"rtl/Resources.h\"
+#include \"platform/rtl/Resources.h\"
 
 namespace {
 

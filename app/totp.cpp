@@ -1,10 +1,10 @@
 // The program: module start-up, the TOTP form, the message loop, module shut-down.
 
+#include "app/totpf.h"
 #include "authkit/akTOTP.h"
 #include "barcode/BarCodeSymbologyRegistry.h"
-#include "barcode/qxBarCode.h"
-#include "forms/Program.h"
-#include "totpf.h"
+#include "barcode/control/qxBarCode.h"
+#include "platform/forms/Program.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "totpf.h"
+#include "app/totpf.h"
 
-#include "forms/Dialogs.h"
-#include "graphics/Bitmap.h"
-#include "rtl/Exception.h"
-#include "rtl/Published.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/Published.h"
 
 TFormTotp* FormTotp = nullptr;
 

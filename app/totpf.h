@@ -4,13 +4,13 @@
 // writes to a bitmap file; Validate to check a typed password.
 
 #include "authkit/akTOTP.h"
-#include "barcode/qxBarCode.h"
-#include "forms/Button.h"
-#include "forms/Edit.h"
-#include "forms/Forms.h"
-#include "forms/GroupBox.h"
-#include "forms/Label.h"
-#include "forms/Timer.h"
+#include "barcode/control/qxBarCode.h"
+#include "platform/forms/Button.h"
+#include "platform/forms/Edit.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/GroupBox.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Timer.h"
 
 class TFormTotp : public TForm {
 public:

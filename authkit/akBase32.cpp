@@ -1,4 +1,4 @@
-#include "akBase32.h"
+#include "authkit/akBase32.h"
 
 #include <array>
 #include <optional>

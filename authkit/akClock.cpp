@@ -1,4 +1,4 @@
-#include "akClock.h"
+#include "authkit/akClock.h"
 
 #include <chrono>
 

@@ -1,8 +1,8 @@
-#include "akEngine.h"
+#include "authkit/akEngine.h"
 
-#include "akError.h"
-#include "akTOTP.h"
-#include "authkit20.h"
+#include "authkit/akError.h"
+#include "authkit/akTOTP.h"
+#include "authkit/authkit20.h"
 
 #include <dlfcn.h>
 #include <filesystem>

@@ -2,7 +2,7 @@
 // Exceptions of the AuthKit: each carries the kit's error code, and its message is the code in
 // decimal, ": " and the kit's error text.
 
-#include "rtl/Exception.h"
+#include "platform/rtl/Exception.h"
 
 class EAuthKit : public Exception {
 public:

@@ -1,7 +1,7 @@
-#include "akTOTP.h"
+#include "authkit/akTOTP.h"
 
-#include "akBase32.h"
-#include "akEngine.h"
+#include "authkit/akBase32.h"
+#include "authkit/akEngine.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 // steps counted from the Unix epoch). The arithmetic lives in the engine library
 // libauthkit20.so, which akTOTPStartup loads from the program's own folder.
 
-#include "akClock.h"
-#include "akError.h"
-#include "rtl/Classes.h"
+#include "authkit/akClock.h"
+#include "authkit/akError.h"
+#include "platform/rtl/Classes.h"
 
 #include <cstdint>
 #include <optional>

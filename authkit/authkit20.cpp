@@ -1,7 +1,7 @@
 // The TOTP engine: HMAC-SHA-1 (RFC 2104) and dynamic truncation (RFC 4226) over OpenSSL's
 // libcrypto. Only the functions of authkit20.h are exported.
 
-#include "authkit20.h"
+#include "authkit/authkit20.h"
 
 #include <array>
 #include <climits>

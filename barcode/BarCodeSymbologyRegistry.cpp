@@ -1,13 +1,13 @@
-#include "BarCodeSymbologyRegistry.h"
+#include "barcode/BarCodeSymbologyRegistry.h"
 
-#include "BarCode11.h"
-#include "BarCode128.h"
-#include "BarCode39.h"
-#include "BarCode93.h"
-#include "BarCodeEANUPC.h"
-#include "BarCodeInterleaved2Of5.h"
-#include "BarCodeMSI.h"
-#include "QRCodeSymbology.h"
+#include "barcode/linear/BarCode11.h"
+#include "barcode/linear/BarCode128.h"
+#include "barcode/linear/BarCode39.h"
+#include "barcode/linear/BarCode93.h"
+#include "barcode/linear/BarCodeEANUPC.h"
+#include "barcode/linear/BarCodeInterleaved2Of5.h"
+#include "barcode/linear/BarCodeMSI.h"
+#include "barcode/qrcode/QRCodeSymbology.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 // The registry of the concrete symbology classes, through which a symbology class is found by
 // its class name. Descriptions ("QRCode", "Code128") serve lists shown to a designer.
 
-#include "BarCodeSymbology.h"
-#include "editors/RegisteredClasses.h"
+#include "barcode/core/BarCodeSymbology.h"
+#include "platform/editors/RegisteredClasses.h"
 
 using TqxBarCodeSymbologyRegistry = TqcRegisteredClasses<TqxCustomBarCodeSymbologyClass>;
 

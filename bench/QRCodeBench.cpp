@@ -1,8 +1,8 @@
 // Text -> finished masked QR Code matrix, side by side with libqrencode and qrcodegen: byte mode,
 // level M, automatic version and mask, on texts of 46, 300 and 2300 bytes.
 
-#include "barcode/QRCodeDataEncoding.h"
-#include "barcode/QRCodeMatrix.h"
+#include "barcode/qrcode/QRCodeDataEncoding.h"
+#include "barcode/qrcode/QRCodeMatrix.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>

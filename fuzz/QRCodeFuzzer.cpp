@@ -6,10 +6,10 @@
 // Every text that CheckText accepts must give a symbol that zxing-cpp reads back to its UTF-8
 // bytes at the right level; any other text must still encode without touching foreign memory.
 
-#include "../tests/barcode/QRCodeReader.h"
-#include "barcode/QRCodeDataEncoding.h"
-#include "barcode/QRCodeMatrix.h"
-#include "barcode/QRCodeTables.h"
+#include "barcode/qrcode/QRCodeDataEncoding.h"
+#include "barcode/qrcode/QRCodeMatrix.h"
+#include "barcode/qrcode/QRCodeTables.h"
+#include "tests/support/QRCodeReader.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "AdjustFontSize.h"
+#include "platform/editors/AdjustFontSize.h"
 
-#include "TextUtils.h"
+#include "platform/editors/TextUtils.h"
 
 void TqxAdjustFontSizeCustomHelper::Calculate(int availableWidth, std::u16string_view text) {
     const int originalHeight = FFont.Height();

@@ -1,7 +1,7 @@
 #pragma once
 // Fitting a font's point size to a width.
 
-#include "graphics/Font.h"
+#include "platform/graphics/Font.h"
 
 class TqxAdjustFontSizeCustomHelper {
 public:

@@ -1,4 +1,4 @@
-#include "Bitmap.h"
+#include "platform/editors/Bitmap.h"
 
 TqcBitmap::TqcBitmap(const TRect& rect)
     : FqcCanvas(&Canvas()) {

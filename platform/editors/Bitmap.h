@@ -1,8 +1,8 @@
 #pragma once
 // The editor framework's bitmap: a platform bitmap of a given size with a canvas wrapper on it.
 
-#include "Canvas.h"
-#include "graphics/Bitmap.h"
+#include "platform/editors/Canvas.h"
+#include "platform/graphics/Bitmap.h"
 
 class TqcBitmap : public TBitmap {
 public:

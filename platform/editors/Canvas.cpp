@@ -1,4 +1,4 @@
-#include "Canvas.h"
+#include "platform/editors/Canvas.h"
 
 struct TqcCanvas::TSavedState {
     TFont Font;

@@ -2,7 +2,7 @@
 // The editor framework's canvas wrapper: draws on a borrowed canvas, fills with a colour of the
 // caller's, and saves and restores the device context and the canvas's font, brush and pen.
 
-#include "graphics/Canvas.h"
+#include "platform/graphics/Canvas.h"
 
 #include <memory>
 #include <vector>

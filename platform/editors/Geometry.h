@@ -1,7 +1,7 @@
 #pragma once
 // Rectangle routines.
 
-#include "graphics/Types.h"
+#include "platform/graphics/Types.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "RegisteredClasses.h"
+#include "platform/editors/RegisteredClasses.h"
 
-#include "graphics/QtSupport.h"
+#include "platform/graphics/QtSupport.h"
 
 #include <QCollator>
 #include <QString>

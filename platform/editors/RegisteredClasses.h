@@ -3,7 +3,7 @@
 // description, found by the class's exact name. Once sorted, the list stays in ascending order of
 // description; a description may carry a hint after a '|', which the order does not look at.
 
-#include "rtl/String.h"
+#include "platform/rtl/String.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "ResourceStrings.h"
+#include "platform/editors/ResourceStrings.h"
 
 #include <unordered_map>
 

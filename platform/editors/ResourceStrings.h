@@ -2,7 +2,7 @@
 // The string table: texts of the program's modules by numeric id. A module registers its entries
 // once, at start-up, through a TResourceStringTable object of static lifetime.
 
-#include "rtl/String.h"
+#include "platform/rtl/String.h"
 
 #include <initializer_list>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "ScaleFactor.h"
+#include "platform/editors/ScaleFactor.h"
 
-#include "rtl/Math.h"
+#include "platform/rtl/Math.h"
 
 #include <cstdint>
 #include <numeric>

@@ -1,7 +1,7 @@
-#include "TextUtils.h"
+#include "platform/editors/TextUtils.h"
 
-#include "graphics/Canvas.h"
-#include "graphics/DrawText.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/DrawText.h"
 
 #include <algorithm>
 

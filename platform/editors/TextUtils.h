@@ -1,8 +1,8 @@
 #pragma once
 // Text routines of the editor framework. Measuring happens on the shared screen canvas.
 
-#include "graphics/DeviceContext.h"
-#include "graphics/Font.h"
+#include "platform/graphics/DeviceContext.h"
+#include "platform/graphics/Font.h"
 
 // Windows DrawText of count characters of text (-1: all) into rect with the format flags. The
 // text colour clDefault keeps the context's; any other colour, and the background mode, hold for

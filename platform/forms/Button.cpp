@@ -1,7 +1,7 @@
-#include "Button.h"
+#include "platform/forms/Button.h"
 
-#include "graphics/QtSupport.h"
-#include "rtl/Published.h"
+#include "platform/graphics/QtSupport.h"
+#include "platform/rtl/Published.h"
 
 #include <QPushButton>
 

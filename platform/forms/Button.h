@@ -2,7 +2,7 @@
 // A push button. An "&" in the caption marks the next letter as its Alt accelerator ("&Create":
 // Alt+C). Neither Enter nor Escape presses it: it is no form's default or cancel button.
 
-#include "Controls.h"
+#include "platform/forms/Controls.h"
 
 class TButton : public TWinControl {
 public:

@@ -1,8 +1,8 @@
-#include "Controls.h"
+#include "platform/forms/Controls.h"
 
-#include "GraphicsPublished.h"
-#include "graphics/QtSupport.h"
-#include "rtl/Published.h"
+#include "platform/graphics/GraphicsPublished.h"
+#include "platform/graphics/QtSupport.h"
+#include "platform/rtl/Published.h"
 
 #include <QPalette>
 #include <QWidget>

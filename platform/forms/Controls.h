@@ -3,8 +3,8 @@
 // Left, Top (relative to its parent's client area) with Width and Height, and takes its parent's
 // font and colour while ParentFont and ParentColor are True.
 
-#include "graphics/Font.h"
-#include "rtl/Classes.h"
+#include "platform/graphics/Font.h"
+#include "platform/rtl/Classes.h"
 
 #include <memory>
 #include <vector>

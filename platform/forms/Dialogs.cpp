@@ -1,7 +1,7 @@
-#include "Dialogs.h"
+#include "platform/forms/Dialogs.h"
 
-#include "Forms.h"
-#include "graphics/QtSupport.h"
+#include "platform/forms/Forms.h"
+#include "platform/graphics/QtSupport.h"
 
 #include <QApplication>
 #include <QMessageBox>

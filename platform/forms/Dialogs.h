@@ -2,7 +2,7 @@
 // The simple message box: modal, one OK button. Every box of the platform goes through one
 // replaceable function, so that tests can record boxes instead of waiting for a click.
 
-#include "rtl/String.h"
+#include "platform/rtl/String.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "Edit.h"
+#include "platform/forms/Edit.h"
 
-#include "graphics/QtSupport.h"
-#include "rtl/Published.h"
+#include "platform/graphics/QtSupport.h"
+#include "platform/rtl/Published.h"
 
 #include <QLineEdit>
 #include <limits>

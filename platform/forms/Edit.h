@@ -2,7 +2,7 @@
 // A one-line edit field. Its text has no length limit, keeps the letter case as typed and is
 // neither read-only nor masked.
 
-#include "Controls.h"
+#include "platform/forms/Controls.h"
 
 class TEdit : public TWinControl {
 public:

@@ -1,12 +1,12 @@
-#include "Forms.h"
+#include "platform/forms/Forms.h"
 
-#include "GraphicsPublished.h"
-#include "graphics/QtSupport.h"
-#include "rtl/Exception.h"
-#include "rtl/LayoutReader.h"
-#include "rtl/Math.h"
-#include "rtl/Published.h"
-#include "rtl/Resources.h"
+#include "platform/graphics/GraphicsPublished.h"
+#include "platform/graphics/QtSupport.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/LayoutReader.h"
+#include "platform/rtl/Math.h"
+#include "platform/rtl/Published.h"
+#include "platform/rtl/Resources.h"
 
 #include <QApplication>
 #include <QCursor>

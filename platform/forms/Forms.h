@@ -1,7 +1,7 @@
 #pragma once
 // Forms, the screen and the application object.
 
-#include "Controls.h"
+#include "platform/forms/Controls.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "GroupBox.h"
+#include "platform/forms/GroupBox.h"
 
-#include "graphics/QtSupport.h"
-#include "rtl/Published.h"
+#include "platform/graphics/QtSupport.h"
+#include "platform/rtl/Published.h"
 
 #include <QGroupBox>
 

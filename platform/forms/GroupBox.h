@@ -1,7 +1,7 @@
 #pragma once
 // A framed group of controls with its caption on the frame.
 
-#include "Controls.h"
+#include "platform/forms/Controls.h"
 
 class TGroupBox : public TWinControl {
 public:

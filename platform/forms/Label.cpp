@@ -1,7 +1,7 @@
-#include "Label.h"
+#include "platform/forms/Label.h"
 
-#include "GraphicsPublished.h"
-#include "graphics/QtSupport.h"
+#include "platform/graphics/GraphicsPublished.h"
+#include "platform/graphics/QtSupport.h"
 
 #include <QFontMetrics>
 #include <QLabel>

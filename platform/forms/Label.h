@@ -2,7 +2,7 @@
 // A label: text drawn on its parent. With AutoSize it fits its size to the caption (the width
 // stays when WordWrap is on, and the height follows the wrapped lines).
 
-#include "Controls.h"
+#include "platform/forms/Controls.h"
 
 #include <cstdint>
 

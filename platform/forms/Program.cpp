@@ -1,8 +1,8 @@
-#include "Program.h"
+#include "platform/forms/Program.h"
 
-#include "Dialogs.h"
-#include "Forms.h"
-#include "rtl/Exception.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/Forms.h"
+#include "platform/rtl/Exception.h"
 
 #include <QApplication>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "Timer.h"
+#include "platform/forms/Timer.h"
 
-#include "rtl/Published.h"
+#include "platform/rtl/Published.h"
 
 #include <QTimer>
 

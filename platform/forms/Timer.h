@@ -4,7 +4,7 @@
 // restarts the interval; setting Enabled or Interval to the value it has changes nothing, so a
 // running interval goes on.
 
-#include "rtl/Classes.h"
+#include "platform/rtl/Classes.h"
 
 #include <memory>
 

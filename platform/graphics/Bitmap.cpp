@@ -1,7 +1,7 @@
-#include "Bitmap.h"
+#include "platform/graphics/Bitmap.h"
 
-#include "rtl/Exception.h"
-#include "rtl/FileName.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/FileName.h"
 
 #include <QBuffer>
 #include <QImage>

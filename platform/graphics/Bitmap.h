@@ -1,7 +1,7 @@
 #pragma once
 // Bitmaps: 32 bits per pixel, drawn on through their canvas, written as Windows BMP files.
 
-#include "Canvas.h"
+#include "platform/graphics/Canvas.h"
 
 #include <memory>
 

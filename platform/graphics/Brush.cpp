@@ -1,4 +1,4 @@
-#include "Brush.h"
+#include "platform/graphics/Brush.h"
 
 void TBrush::SetColor(TColor value) {
     if (FData.Color == value && FData.Style != bsClear)

@@ -1,8 +1,8 @@
 #pragma once
 // Brushes fill areas; pens draw outlines.
 
-#include "Color.h"
-#include "GraphicsObject.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/GraphicsObject.h"
 
 #include <cstdint>
 

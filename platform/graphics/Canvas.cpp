@@ -1,6 +1,6 @@
-#include "Canvas.h"
+#include "platform/graphics/Canvas.h"
 
-#include "rtl/Exception.h"
+#include "platform/rtl/Exception.h"
 
 HDC TCanvas::Handle() {
     if (FHandle == nullptr)

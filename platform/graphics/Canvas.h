@@ -2,9 +2,9 @@
 // A canvas: a font, a brush and a pen, drawing on a device context that its owner (a bitmap, the
 // screen) gives it.
 
-#include "Brush.h"
-#include "DeviceContext.h"
-#include "Font.h"
+#include "platform/graphics/Brush.h"
+#include "platform/graphics/DeviceContext.h"
+#include "platform/graphics/Font.h"
 
 class TCanvas : public TPersistent {
 public:

@@ -1,6 +1,6 @@
-#include "Color.h"
+#include "platform/graphics/Color.h"
 
-#include "QtSupport.h"
+#include "platform/graphics/QtSupport.h"
 
 #include <QGuiApplication>
 #include <QPalette>

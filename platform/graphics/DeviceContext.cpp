@@ -1,6 +1,6 @@
-#include "DeviceContext.h"
+#include "platform/graphics/DeviceContext.h"
 
-#include "QtSupport.h"
+#include "platform/graphics/QtSupport.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -5,10 +5,10 @@
 // goes through the world transform to the surface; a context without a surface measures text and
 // draws nothing.
 
-#include "Brush.h"
-#include "Color.h"
-#include "Font.h"
-#include "Types.h"
+#include "platform/graphics/Brush.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/Types.h"
 
 #include <string_view>
 #include <vector>

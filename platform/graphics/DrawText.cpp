@@ -1,6 +1,6 @@
-#include "DrawText.h"
+#include "platform/graphics/DrawText.h"
 
-#include "QtSupport.h"
+#include "platform/graphics/QtSupport.h"
 
 #include <QFontMetrics>
 #include <QPainter>

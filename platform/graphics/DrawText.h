@@ -14,7 +14,7 @@
 // Without DT_SINGLELINE, "\r\n", "\r" and "\n" each start a new line. Output is clipped to the
 // rectangle.
 
-#include "DeviceContext.h"
+#include "platform/graphics/DeviceContext.h"
 
 #include <cstddef>
 #include <functional>

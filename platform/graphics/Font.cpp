@@ -1,6 +1,6 @@
-#include "Font.h"
+#include "platform/graphics/Font.h"
 
-#include "rtl/Math.h"
+#include "platform/rtl/Math.h"
 
 namespace {
 constexpr int PointsPerInch = 72;

@@ -2,8 +2,8 @@
 // Fonts. Sizes follow Windows: Height in pixels is negative for a character height (the em size)
 // and positive for a cell height (ascent plus descent); Size is in points at 96 pixels per inch.
 
-#include "Color.h"
-#include "GraphicsObject.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/GraphicsObject.h"
 
 #include <cstdint>
 #include <initializer_list>

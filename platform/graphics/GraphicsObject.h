@@ -1,7 +1,7 @@
 #pragma once
 // The common base of fonts, brushes and pens: a settings object that reports its changes.
 
-#include "rtl/Classes.h"
+#include "platform/rtl/Classes.h"
 
 class TGraphicsObject : public TPersistent {
 public:

@@ -1,4 +1,4 @@
-#include "QtSupport.h"
+#include "platform/graphics/QtSupport.h"
 
 #include <QFont>
 #include <QFontMetricsF>

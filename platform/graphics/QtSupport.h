@@ -2,9 +2,9 @@
 // What the graphics sources share about Qt; for this library's .cpp files only. Qt types are
 // declared, not included, so that the header stays plain C++.
 
-#include "Color.h"
-#include "DeviceContext.h"
-#include "Font.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/DeviceContext.h"
+#include "platform/graphics/Font.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
-#include "ClassRegistry.h"
+#include "platform/rtl/ClassRegistry.h"
 
-#include "Exception.h"
+#include "platform/rtl/Exception.h"
 
 #include <algorithm>
 #include <vector>

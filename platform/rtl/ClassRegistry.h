@@ -1,7 +1,7 @@
 #pragma once
 // Component classes by name: the classes that a layout may name beyond its root's own fields.
 
-#include "Classes.h"
+#include "platform/rtl/Classes.h"
 
 #include <string_view>
 

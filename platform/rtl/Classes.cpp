@@ -1,6 +1,6 @@
-#include "Classes.h"
+#include "platform/rtl/Classes.h"
 
-#include "Exception.h"
+#include "platform/rtl/Exception.h"
 
 #include <algorithm>
 #include <cxxabi.h>

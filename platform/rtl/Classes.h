@@ -1,7 +1,7 @@
 #pragma once
 // Objects, persistent objects and components of the platform.
 
-#include "String.h"
+#include "platform/rtl/String.h"
 
 #include <functional>
 #include <memory>

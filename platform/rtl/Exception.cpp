@@ -1,6 +1,6 @@
-#include "Exception.h"
+#include "platform/rtl/Exception.h"
 
-#include "Classes.h"
+#include "platform/rtl/Classes.h"
 
 Exception::Exception(String message)
     : FMessage(std::move(message))

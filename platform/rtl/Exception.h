@@ -2,7 +2,7 @@
 // The platform's exception classes. Every error that the program raises derives from Exception and
 // carries its text in Message(); what() gives the same text in UTF-8 for the C++ side.
 
-#include "String.h"
+#include "platform/rtl/String.h"
 
 #include <exception>
 #include <string>

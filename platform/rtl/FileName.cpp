@@ -1,4 +1,4 @@
-#include "FileName.h"
+#include "platform/rtl/FileName.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #pragma once
 // File names as the program writes them, mapped onto this system's file tree.
 
-#include "String.h"
+#include "platform/rtl/String.h"
 
 #include <string>
 #include <string_view>

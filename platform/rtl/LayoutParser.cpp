@@ -1,6 +1,6 @@
-#include "LayoutParser.h"
+#include "platform/rtl/LayoutParser.h"
 
-#include "Exception.h"
+#include "platform/rtl/Exception.h"
 
 #include <charconv>
 

@@ -3,7 +3,7 @@
 // optional minus), floats, strings ('quoted' with '' for a quote, and #nnn code units, joined
 // without blanks: 'a'#13#10'b') and one-character symbols ( = : . [ ] , + ). The text is UTF-8.
 
-#include "String.h"
+#include "platform/rtl/String.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,8 +1,8 @@
-#include "LayoutReader.h"
+#include "platform/rtl/LayoutReader.h"
 
-#include "ClassRegistry.h"
-#include "LayoutParser.h"
-#include "Published.h"
+#include "platform/rtl/ClassRegistry.h"
+#include "platform/rtl/LayoutParser.h"
+#include "platform/rtl/Published.h"
 
 #include <algorithm>
 #include <vector>

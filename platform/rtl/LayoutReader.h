@@ -20,7 +20,7 @@
 // wrong kind or out of range, a duplicate name, a malformed text. Exceptions that a component's
 // construction or a property writer raise pass through unchanged.
 
-#include "Classes.h"
+#include "platform/rtl/Classes.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
-#include "LayoutWriter.h"
+#include "platform/rtl/LayoutWriter.h"
 
-#include "Published.h"
+#include "platform/rtl/Published.h"
 
 #include <algorithm>
 #include <charconv>

@@ -4,7 +4,7 @@
 // declared default is always written. Settings objects are written as dotted paths (Font.Name).
 // Events are written by the name of the published method they were bound to.
 
-#include "Classes.h"
+#include "platform/rtl/Classes.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "Math.h"
+#include "platform/rtl/Math.h"
 
 #include <limits>
 

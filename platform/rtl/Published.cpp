@@ -1,4 +1,4 @@
-#include "Published.h"
+#include "platform/rtl/Published.h"
 
 #include <algorithm>
 #include <cxxabi.h>

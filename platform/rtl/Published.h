@@ -6,7 +6,7 @@
 // A class describes itself once, in its .cpp, with TPublished<T>(). ... .Register(). A class that
 // registers nothing inherits the table of its nearest registered base; tables of bases chain.
 
-#include "Classes.h"
+#include "platform/rtl/Classes.h"
 
 #include <cstdint>
 #include <functional>

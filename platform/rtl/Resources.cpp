@@ -1,6 +1,6 @@
-#include "Resources.h"
+#include "platform/rtl/Resources.h"
 
-#include "Exception.h"
+#include "platform/rtl/Exception.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
-#include "String.h"
+#include "platform/rtl/String.h"
 
-#include "Exception.h"
+#include "platform/rtl/Exception.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // Variant values as editors hold them: Null, or a value that converts to text. Text is the only
 // kind of value that this platform's editors store.
 
-#include "String.h"
+#include "platform/rtl/String.h"
 
 #include <optional>
 #include <utility>

@@ -1,5 +1,5 @@
-#include "FormTotpTestSupport.h"
 #include "authkit/akClock.h"
+#include "tests/app/FormTotpTestSupport.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "FormTotpTestSupport.h"
+#include "tests/app/FormTotpTestSupport.h"
 
 #include "authkit/akClock.h"
 #include "barcode/BarCodeSymbologyRegistry.h"
-#include "forms/Dialogs.h"
+#include "platform/forms/Dialogs.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // layout, the kit's clock set by the test, message boxes recorded instead of shown, and drive D:
 // in a folder of each test's own.
 
-#include "totpf.h"
+#include "app/totpf.h"
 
 #include <cstdint>
 #include <filesystem>

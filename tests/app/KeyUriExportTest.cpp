@@ -1,9 +1,9 @@
 // Create's export: the secret's key URI as a QR Code on the form and in the file d:\temp\aa.bmp,
 // both read back with zxing-cpp.
 
-#include "../barcode/QRCodeReader.h"
-#include "../graphics/FileSizeLimit.h"
-#include "FormTotpTestSupport.h"
+#include "tests/app/FormTotpTestSupport.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/QRCodeReader.h"
 
 #include <QFile>
 #include <QImage>

@@ -2,16 +2,16 @@
 // left out while it holds its declared default, and one without a declared default is always
 // written.
 
-#include "LinearTestSupport.h"
-#include "barcode/BarCode11.h"
-#include "barcode/BarCode128.h"
-#include "barcode/BarCode39.h"
-#include "barcode/BarCode93.h"
-#include "barcode/BarCodeEANUPC.h"
-#include "barcode/BarCodeInterleaved2Of5.h"
-#include "barcode/BarCodeMSI.h"
-#include "barcode/QRCodeSymbology.h"
-#include "rtl/LayoutWriter.h"
+#include "barcode/linear/BarCode11.h"
+#include "barcode/linear/BarCode128.h"
+#include "barcode/linear/BarCode39.h"
+#include "barcode/linear/BarCode93.h"
+#include "barcode/linear/BarCodeEANUPC.h"
+#include "barcode/linear/BarCodeInterleaved2Of5.h"
+#include "barcode/linear/BarCodeMSI.h"
+#include "barcode/qrcode/QRCodeSymbology.h"
+#include "platform/rtl/LayoutWriter.h"
+#include "tests/support/LinearTestSupport.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "barcode/BarCodeSymbologyRegistry.h"
 
-#include "barcode/QRCodeSymbology.h"
+#include "barcode/qrcode/QRCodeSymbology.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "editors/AdjustFontSize.h"
+#include "platform/editors/AdjustFontSize.h"
 
-#include "editors/TextUtils.h"
+#include "platform/editors/TextUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "editors/Canvas.h"
+#include "platform/editors/Canvas.h"
 
-#include "editors/Bitmap.h"
-#include "graphics/Bitmap.h"
+#include "platform/editors/Bitmap.h"
+#include "platform/graphics/Bitmap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "editors/Geometry.h"
+#include "platform/editors/Geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The registered-class list: order by description without regard to case, the hint after '|'
 // left out of the order, one entry per class, lookup by the exact class name.
 
-#include "editors/RegisteredClasses.h"
+#include "platform/editors/RegisteredClasses.h"
 
-#include "rtl/Classes.h"
+#include "platform/rtl/Classes.h"
 
 #include <gtest/gtest.h>
 #include <vector>

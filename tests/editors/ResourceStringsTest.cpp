@@ -1,4 +1,4 @@
-#include "editors/ResourceStrings.h"
+#include "platform/editors/ResourceStrings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "editors/ScaleFactor.h"
+#include "platform/editors/ScaleFactor.h"
 
 #include <gtest/gtest.h>
 

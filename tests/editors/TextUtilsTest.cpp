@@ -1,8 +1,8 @@
-#include "editors/TextUtils.h"
+#include "platform/editors/TextUtils.h"
 
-#include "../graphics/Ink.h"
-#include "graphics/Bitmap.h"
-#include "graphics/DrawText.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/DrawText.h"
+#include "tests/support/Ink.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

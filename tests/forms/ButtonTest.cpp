@@ -1,6 +1,6 @@
-#include "forms/Button.h"
+#include "platform/forms/Button.h"
 
-#include "forms/Forms.h"
+#include "platform/forms/Forms.h"
 
 #include <QTest>
 #include <QWidget>

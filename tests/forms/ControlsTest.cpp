@@ -1,7 +1,7 @@
-#include "forms/Edit.h"
-#include "forms/Forms.h"
-#include "forms/GroupBox.h"
-#include "forms/Label.h"
+#include "platform/forms/Edit.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/GroupBox.h"
+#include "platform/forms/Label.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

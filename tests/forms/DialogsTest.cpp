@@ -1,6 +1,6 @@
-#include "forms/Dialogs.h"
+#include "platform/forms/Dialogs.h"
 
-#include "forms/Forms.h"
+#include "platform/forms/Forms.h"
 
 #include <gtest/gtest.h>
 #include <vector>

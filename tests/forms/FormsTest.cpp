@@ -1,14 +1,14 @@
-#include "forms/Forms.h"
+#include "platform/forms/Forms.h"
 
-#include "forms/Button.h"
-#include "forms/Edit.h"
-#include "forms/GroupBox.h"
-#include "forms/Label.h"
-#include "forms/Timer.h"
-#include "rtl/Exception.h"
-#include "rtl/LayoutWriter.h"
-#include "rtl/Published.h"
-#include "rtl/Resources.h"
+#include "platform/forms/Button.h"
+#include "platform/forms/Edit.h"
+#include "platform/forms/GroupBox.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Timer.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/LayoutWriter.h"
+#include "platform/rtl/Published.h"
+#include "platform/rtl/Resources.h"
 
 #include <QGuiApplication>
 #include <QWidget>

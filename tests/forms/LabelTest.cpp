@@ -1,4 +1,4 @@
-#include "forms/Label.h"
+#include "platform/forms/Label.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

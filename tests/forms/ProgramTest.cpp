@@ -1,10 +1,10 @@
 // RunProgram starts the forms module itself, so this program has no test environment of its own.
 
-#include "forms/Program.h"
+#include "platform/forms/Program.h"
 
-#include "forms/Dialogs.h"
-#include "forms/Forms.h"
-#include "rtl/Exception.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/Forms.h"
+#include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

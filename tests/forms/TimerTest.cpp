@@ -1,4 +1,4 @@
-#include "forms/Timer.h"
+#include "platform/forms/Timer.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "graphics/Bitmap.h"
+#include "platform/graphics/Bitmap.h"
 
-#include "FileSizeLimit.h"
-#include "rtl/Exception.h"
+#include "platform/rtl/Exception.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "graphics/Canvas.h"
+#include "platform/graphics/Canvas.h"
 
-#include "graphics/Bitmap.h"
-#include "rtl/Exception.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "graphics/Color.h"
+#include "platform/graphics/Color.h"
 
-#include "Ink.h"
-#include "graphics/DeviceContext.h"
+#include "platform/graphics/DeviceContext.h"
+#include "tests/support/Ink.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,6 +1,6 @@
-#include "graphics/DeviceContext.h"
+#include "platform/graphics/DeviceContext.h"
 
-#include "Ink.h"
+#include "tests/support/Ink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The layout of DrawText with a measure of the test's own: every character 10 pixels wide, lines
 // 12 pixels high. Expected positions follow from the Windows rules for these widths.
 
-#include "graphics/DrawText.h"
+#include "platform/graphics/DrawText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // DrawText on a real image in the installed fonts. The assertions hold for any font: where the
 // ink lies relative to the rectangle, how many lines there are, that a cut line ends in dots.
 
-#include "graphics/DrawText.h"
+#include "platform/graphics/DrawText.h"
 
-#include "Ink.h"
+#include "tests/support/Ink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "graphics/Font.h"
+#include "platform/graphics/Font.h"
 
-#include "graphics/Brush.h"
-#include "graphics/Canvas.h"
-#include "rtl/Exception.h"
+#include "platform/graphics/Brush.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rtl/FileName.h"
+#include "platform/rtl/FileName.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "LayoutFixtures.h"
+#include "tests/rtl/LayoutFixtures.h"
 
-#include "rtl/ClassRegistry.h"
-#include "rtl/Published.h"
+#include "platform/rtl/ClassRegistry.h"
+#include "platform/rtl/Published.h"
 
 void TGadget::SetLeft(int value) {
     FLeft = value;

@@ -1,8 +1,8 @@
 #pragma once
 // Small component classes with one published property of every kind, for the layout tests.
 
-#include "rtl/Classes.h"
-#include "rtl/Exception.h"
+#include "platform/rtl/Classes.h"
+#include "platform/rtl/Exception.h"
 
 #include <cstdint>
 #include <string_view>

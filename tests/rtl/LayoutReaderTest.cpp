@@ -1,10 +1,10 @@
-#include "rtl/LayoutReader.h"
+#include "platform/rtl/LayoutReader.h"
 
-#include "LayoutFixtures.h"
-#include "rtl/ClassRegistry.h"
-#include "rtl/Exception.h"
-#include "rtl/LayoutWriter.h"
-#include "rtl/Resources.h"
+#include "platform/rtl/ClassRegistry.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/LayoutWriter.h"
+#include "platform/rtl/Resources.h"
+#include "tests/rtl/LayoutFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "rtl/LayoutWriter.h"
+#include "platform/rtl/LayoutWriter.h"
 
-#include "LayoutFixtures.h"
-#include "rtl/LayoutReader.h"
+#include "platform/rtl/LayoutReader.h"
+#include "tests/rtl/LayoutFixtures.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "rtl/Math.h"
+#include "platform/rtl/Math.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "rtl/String.h"
+#include "platform/rtl/String.h"
 
-#include "rtl/Exception.h"
+#include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>
 

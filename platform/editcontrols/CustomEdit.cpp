@@ -1,0 +1,205 @@
+#include "platform/editcontrols/CustomEdit.h"
+
+#include "platform/editors/Canvas.h"
+#include "platform/forms/Program.h"
+#include "platform/graphics/Canvas.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace {
+
+// The event that stands for the Windows message WM_COPY.
+QEvent::Type CopyEventType() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+// The character that a key press types: Ctrl with a letter gives the control character of that
+// letter (Ctrl+C is 3), as on Windows; keys that type nothing give 0.
+char16_t TypedCharacter(const QKeyEvent& event) {
+    const int key = event.key();
+    if ((event.modifiers() & Qt::ControlModifier) != 0 && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return static_cast<char16_t>(key - Qt::Key_A + 1);
+    const QString text = event.text();
+    return text.size() == 1 ? static_cast<char16_t>(text.at(0).unicode()) : u'\0';
+}
+
+// Qt's event loop lets no exception through: a failure in a handler is reported as one that
+// nothing caught.
+template <class Action> void Reported(Action action) {
+    try {
+        action();
+    } catch (...) {
+        ShowLastChanceError(std::current_exception());
+    }
+}
+
+} // namespace
+
+// The editor's window: paints the view info, and passes typed characters, its first showing and
+// copy requests to the editor.
+class TqcEditWindow : public QWidget {
+public:
+    explicit TqcEditWindow(TqcCustomEdit& edit)
+        : FEdit(&edit) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    // The editor is going away; the window follows it shortly and must not call it any more.
+    void Detach() { FEdit = nullptr; }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != CopyEventType())
+            return QWidget::event(event);
+        if (FEdit != nullptr)
+            Reported([this] { FEdit->CopyToClipboard(); });
+        return true;
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        if (FEdit != nullptr)
+            Reported([this] { FEdit->PaintWindow(); });
+    }
+
+    // The window exists from its first showing on: the editor takes its automatic size then.
+    void showEvent(QShowEvent*) override {
+        if (FEdit != nullptr)
+            Reported([this] { FEdit->ShortRefreshContainer(); });
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        char16_t key = TypedCharacter(*event);
+        if (FEdit == nullptr || key == u'\0') {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        Reported([this, &key] { FEdit->KeyPress(key); });
+    }
+
+private:
+    TqcCustomEdit* FEdit;
+};
+
+TqcCustomEdit::TqcCustomEdit(TComponent* owner, bool isInplace)
+    : TWinControl(owner, new TqcEditWindow(*this))
+    , FIsInplace(isInplace)
+    , FStyle(std::make_unique<TqcCustomEditStyle>(Font())) {
+    FStyle->SetOnChanged([this](TObject*) { ShortRefreshContainer(); });
+}
+
+TqcCustomEdit::~TqcCustomEdit() {
+    static_cast<TqcEditWindow*>(Handle())->Detach();
+}
+
+void TqcCustomEdit::AfterConstruction() {
+    Initialize();
+    Handle()->setFocusPolicy(CanFocus() ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void TqcCustomEdit::Initialize() {
+    FProperties = GetPropertiesClass()->Create(this);
+    FProperties->AddChangedListener(this, [this](TObject*) { ShortRefreshContainer(); });
+    FViewInfo = FProperties->CreateViewInfo();
+    FEditValue = Variant::Null();
+    FAutoSize = !FIsInplace;
+}
+
+void TqcCustomEdit::SetEditValue(const Variant& value) {
+    SetInternalEditValue(value);
+}
+
+// This platform never locks the value or refuses an editing request, so every value is stored.
+void TqcCustomEdit::SetInternalEditValue(const Variant& value) {
+    StoreEditValue(value);
+}
+
+void TqcCustomEdit::StoreEditValue(const Variant& value) {
+    FEditValue = value;
+    if (FOnEditValueChanged)
+        FOnEditValueChanged(this);
+}
+
+void TqcCustomEdit::SetAutoSize(bool value) {
+    if (value == FAutoSize)
+        return;
+    FAutoSize = value;
+    ShortRefreshContainer();
+}
+
+void TqcCustomEdit::ChangeScale(int m, int d) {
+    FScaleFactor.Change(m, d);
+    FProperties->ChangeScale(m, d);
+    ShortRefreshContainer();
+}
+
+void TqcCustomEdit::SetBounds(int left, int top, int width, int height) {
+    TWinControl::SetBounds(left, top, width, height);
+    if (FProperties)
+        CalculateViewInfo();
+}
+
+std::unique_ptr<TqcCustomEditViewData> TqcCustomEdit::CreateViewData() {
+    std::unique_ptr<TqcCustomEditViewData> viewData =
+        ActiveProperties()->CreateViewData(FStyle.get(), FIsInplace);
+    PrepareViewData(viewData.get());
+    return viewData;
+}
+
+void TqcCustomEdit::PrepareViewData(TqcCustomEditViewData* viewData) {
+    viewData->SetEdit(this);
+    viewData->SetScaleFactor(FScaleFactor);
+}
+
+void TqcCustomEdit::ShortRefreshContainer() {
+    if (!FProperties)
+        return; // not initialized yet
+    CalculateViewInfo();
+    if (!HandleAllocated())
+        return;
+    if (FAutoSize && !FIsInplace) {
+        ApplyAutoSize();
+        CalculateViewInfo();
+    }
+    Handle()->update();
+}
+
+void TqcCustomEdit::CalculateViewInfo() {
+    CreateViewData()->Calculate({0, 0, Width(), Height()}, FViewInfo.get());
+}
+
+void TqcCustomEdit::ApplyAutoSize() {
+    const std::unique_ptr<TqcCustomEditViewData> viewData = CreateViewData();
+    TqcCanvas canvas(&ScreenCanvas());
+    canvas.Font().Assign(FStyle->Font());
+    const TSize content = viewData->GetEditContentSize(&canvas, FEditValue);
+    const TRect border = viewData->GetBorderExtent();
+    const int width = AutoWidthAllowed() ? content.cx + border.Left + border.Right : Width();
+    SetBounds(Left(), Top(), width, content.cy + border.Top + border.Bottom);
+}
+
+void TqcCustomEdit::KeyPress(char16_t& key) {
+    if (FOnKeyPress)
+        FOnKeyPress(this, key);
+}
+
+void TqcCustomEdit::FontChanged() {
+    TWinControl::FontChanged();
+    ShortRefreshContainer();
+}
+
+void TqcCustomEdit::PaintWindow() {
+    TDeviceContext dc(Handle());
+    TCanvas canvas;
+    canvas.SetHandle(&dc);
+    TqcCanvas qcCanvas(&canvas);
+    if (FViewInfo)
+        FViewInfo->Paint(&qcCanvas);
+}
+
+void SendCopyMessage(TWinControl& control) {
+    QEvent request(CopyEventType());
+    QCoreApplication::sendEvent(control.Handle(), &request);
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The base of the framework's editors: a windowed control that shows an edit value through the
+// view data and view info of its properties' classes. A standalone editor sits on a form and can
+// size itself to its content; an in-place editor is the one a container (a grid cell) creates.
+
+#include "platform/editcontrols/EditProperties.h"
+#include "platform/editcontrols/EditStyle.h"
+#include "platform/editcontrols/EditViewData.h"
+#include "platform/editcontrols/EditViewInfo.h"
+#include "platform/editors/ScaleFactor.h"
+#include "platform/forms/Controls.h"
+#include "platform/rtl/Variant.h"
+
+#include <functional>
+#include <memory>
+
+// A key press, with the character by reference so that a handler may change or swallow it (0).
+using TKeyPressEvent = std::function<void(TObject* sender, char16_t& key)>;
+
+class TqcCustomEdit : public TWinControl {
+public:
+    TqcCustomEdit(TComponent* owner, bool isInplace);
+    explicit TqcCustomEdit(TComponent* owner)
+        : TqcCustomEdit(owner, false) {}
+    ~TqcCustomEdit() override;
+
+    // The second step of construction, which the class factories run: Initialize (a virtual
+    // call, which C++ does not dispatch inside a constructor), then the window takes the focus
+    // only when CanFocus says so.
+    virtual void AfterConstruction();
+
+    bool IsInplace() const { return FIsInplace; }
+    // The editor's own properties, of GetPropertiesClass.
+    TqcCustomEditProperties* Properties() const { return FProperties.get(); }
+    // The properties that drive the editor. This platform has no repository items to lend an
+    // editor other properties, so they are always its own.
+    TqcCustomEditProperties* ActiveProperties() const { return FProperties.get(); }
+    TqcCustomEditStyle* Style() const { return FStyle.get(); }
+    TqcCustomEditViewInfo* ViewInfo() const { return FViewInfo.get(); }
+
+    const Variant& EditValue() const { return FEditValue; }
+    // Ends in StoreEditValue.
+    void SetEditValue(const Variant& value);
+
+    // A standalone editor with AutoSize takes the size of its content plus its border whenever
+    // it is refreshed while its window exists (the width only where AutoWidthAllowed).
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool value);
+
+    // The factor at which the editor is shown; ChangeScale rescales it and the properties.
+    const TqxScaleFactor& ScaleFactor() const { return FScaleFactor; }
+    void ChangeScale(int m, int d);
+
+    // Whether the editor takes the keyboard focus (its window is given a focus policy by it).
+    virtual bool CanFocus() const { return true; }
+    // Copies the editor's content to the clipboard; also the answer to a copy request of its
+    // window (SendCopyMessage). The base copies nothing.
+    virtual void CopyToClipboard() {}
+
+    void SetBounds(int left, int top, int width, int height) override;
+
+    // A view data of the active properties for this editor, prepared by PrepareViewData.
+    std::unique_ptr<TqcCustomEditViewData> CreateViewData();
+    // Calculates the view info; when the window exists, also applies the automatic size,
+    // calculates again for the new bounds and marks the window for repainting.
+    void ShortRefreshContainer();
+
+    const TNotifyEvent& OnEditValueChanged() const { return FOnEditValueChanged; }
+    void SetOnEditValueChanged(TNotifyEvent value) { FOnEditValueChanged = std::move(value); }
+    const TKeyPressEvent& OnKeyPress() const { return FOnKeyPress; }
+    void SetOnKeyPress(TKeyPressEvent value) { FOnKeyPress = std::move(value); }
+
+protected:
+    // Creates the properties from GetPropertiesClass and the view info from their class, sets
+    // the edit value to Null, and turns automatic sizing on for a standalone editor.
+    virtual void Initialize();
+    // Readies a view data for this editor: the editor itself as its edit control, and the
+    // editor's scale factor.
+    virtual void PrepareViewData(TqcCustomEditViewData* viewData);
+    // Stores the value and fires OnEditValueChanged.
+    virtual void StoreEditValue(const Variant& value);
+    virtual bool AutoWidthAllowed() const { return false; }
+    virtual TqcCustomEditPropertiesClass GetPropertiesClass() const = 0;
+    // A character typed while the editor has the focus; the base fires OnKeyPress.
+    virtual void KeyPress(char16_t& key);
+
+    // The writer that editing goes through; ends in StoreEditValue.
+    void SetInternalEditValue(const Variant& value);
+
+    void FontChanged() override;
+
+    // Raised while the editor acts on the user's behalf.
+    int FUserActionCount = 0;
+
+private:
+    friend class TqcEditWindow;
+    void CalculateViewInfo();
+    void ApplyAutoSize();
+    void PaintWindow();
+
+    bool FIsInplace;
+    std::unique_ptr<TqcCustomEditStyle> FStyle;
+    std::unique_ptr<TqcCustomEditProperties> FProperties;
+    std::unique_ptr<TqcCustomEditViewInfo> FViewInfo;
+    Variant FEditValue;
+    bool FAutoSize = false;
+    TqxScaleFactor FScaleFactor;
+    TNotifyEvent FOnEditValueChanged;
+    TKeyPressEvent FOnKeyPress;
+};
+
+// Asks the control's window to copy its content to the clipboard, as the Windows message
+// WM_COPY does: an editor answers with CopyToClipboard, any other control ignores it.
+void SendCopyMessage(TWinControl& control);

@@ -1,0 +1,6 @@
+#include "platform/editcontrols/EditPropertiesRegistry.h"
+
+TqcEditPropertiesRegistry& EditPropertiesRegistry() {
+    static TqcEditPropertiesRegistry registry;
+    return registry;
+}

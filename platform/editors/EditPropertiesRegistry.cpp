@@ -1,6 +1,0 @@
-#include "EditPropertiesRegistry.h"
-
-TqcEditPropertiesRegistry& EditPropertiesRegistry() {
-    static TqcEditPropertiesRegistry registry;
-    return registry;
-}

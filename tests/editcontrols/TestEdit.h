@@ -1,0 +1,54 @@
+#pragma once
+// An editor kind of the tests' own: its content is a block of Content pixels (a setting of its
+// properties), and it records what the framework asks of it.
+
+#include "platform/editcontrols/CustomEdit.h"
+
+#include <string>
+#include <vector>
+
+class TTestEditProperties : public TqcCustomEditProperties {
+public:
+    using TqcCustomEditProperties::TqcCustomEditProperties;
+
+    TqcCustomEditViewDataClass GetViewDataClass() const override;
+    TqcCustomEditClass GetContainerClass() const override;
+
+    TSize Content{40, 20}; // not notified: tests call Changed
+    int Assigned = 0;      // AssignSettings calls
+
+protected:
+    void AssignSettings(const TqcCustomEditProperties* source) override;
+};
+
+class TTestEditViewData : public TqcCustomEditViewData {
+public:
+    using TqcCustomEditViewData::TqcCustomEditViewData;
+    void Calculate(const TRect& bounds, TqcCustomEditViewInfo* viewInfo) override;
+    TSize GetEditContentSize(TqcCanvas* canvas, const Variant& editValue) override;
+
+    static inline int Calculated = 0; // Calculate calls of all test view data
+};
+
+class TTestEdit : public TqcCustomEdit {
+public:
+    using TqcCustomEdit::TqcCustomEdit;
+
+    TTestEditProperties* Properties() const {
+        return static_cast<TTestEditProperties*>(TqcCustomEdit::Properties());
+    }
+    void CopyToClipboard() override { ++Copies; }
+    using TqcCustomEdit::KeyPress;
+
+    bool WidthAllowed = false;
+    int Copies = 0;
+    std::vector<char16_t> Keys;
+
+protected:
+    bool AutoWidthAllowed() const override { return WidthAllowed; }
+    TqcCustomEditPropertiesClass GetPropertiesClass() const override;
+    void KeyPress(char16_t& key) override;
+};
+
+// A test editor made by its class reference, as a layout or a container makes one.
+TTestEdit* NewTestEdit(TComponent* owner, bool isInplace = false);
