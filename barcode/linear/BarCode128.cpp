@@ -280,8 +280,5 @@ TqxCustomBarCodeGeneratorClass TqxBarCode128Symbology::GetGeneratorClass() const
 }
 
 void TqxBarCode128Symbology::SetCharacterSet(TqxBarCode128CharacterSet value) {
-    if (value == FCharacterSet)
-        return;
-    FCharacterSet = value;
-    Changed();
+    Store(FCharacterSet, value);
 }
