@@ -68,6 +68,16 @@ public:
     TqxBarCodeErrorType Paint(TqcCanvas* canvas, const TRect& bounds, const String& text,
                               const TFont& font);
 
+protected:
+    // The writer rule of every published setting: the value goes into the field and Changed
+    // follows, unless the field holds it already.
+    template <class T> void Store(T& field, T value) {
+        if (field == value)
+            return;
+        field = value;
+        Changed();
+    }
+
 private:
     TqxBarCodeFitMode FFitMode = ifmNormal;
     TColor FModuleColor = 0;

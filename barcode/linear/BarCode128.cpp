@@ -1,5 +1,6 @@
 #include "barcode/linear/BarCode128.h"
 
+#include "barcode/linear/BarSpacePattern.h"
 #include "platform/rtl/Published.h"
 
 #include <algorithm>
@@ -50,22 +51,8 @@ constexpr std::array<TPattern, 107> SymbolPatterns{
 // Every symbol character is three bars and three spaces of 1 to 4 modules, beginning with a bar,
 // and its bars cover an even number of modules (the parity that readers check).
 consteval bool IsSymbolCharacter(TPattern pattern) {
-    if (pattern.size() != SymbolModules || pattern.front() != u'1' || pattern.back() != u'0')
-        return false;
-    int elements = 0;
-    int darkModules = 0;
-    std::size_t start = 0;
-    while (start < pattern.size()) {
-        const std::size_t end = pattern.find_first_not_of(pattern[start], start);
-        const std::size_t width = (end == TPattern::npos ? pattern.size() : end) - start;
-        if ((pattern[start] != u'0' && pattern[start] != u'1') || width > 4)
-            return false;
-        if (pattern[start] == u'1')
-            darkModules += static_cast<int>(width);
-        ++elements;
-        start += width;
-    }
-    return elements == 6 && darkModules % 2 == 0;
+    return IsBarSpacePattern(pattern, SymbolModules, 3, 4) &&
+           std::ranges::count(pattern, u'1') % 2 == 0;
 }
 
 consteval bool AllDistinctSymbolCharacters() {
@@ -293,8 +280,5 @@ TqxCustomBarCodeGeneratorClass TqxBarCode128Symbology::GetGeneratorClass() const
 }
 
 void TqxBarCode128Symbology::SetCharacterSet(TqxBarCode128CharacterSet value) {
-    if (value == FCharacterSet)
-        return;
-    FCharacterSet = value;
-    Changed();
+    Store(FCharacterSet, value);
 }

@@ -1,6 +1,7 @@
 #include "barcode/linear/BarCode93.h"
 
 #include "barcode/core/BarCodeSymbology.h"
+#include "barcode/linear/BarSpacePattern.h"
 
 #include <algorithm>
 #include <array>
@@ -50,19 +51,7 @@ constexpr TPattern StopPattern = u"1010111101";
 
 // Every character has three bars and three spaces, each 1 to 4 modules, beginning with a bar.
 constexpr bool IsSymbolCharacter(TPattern pattern) {
-    if (pattern.size() != CharModules || pattern.front() != u'1' || pattern.back() != u'0')
-        return false;
-    int elements = 1;
-    int run = 1;
-    for (std::size_t i = 1; i < pattern.size(); ++i) {
-        if (pattern[i] != u'0' && pattern[i] != u'1')
-            return false;
-        run = pattern[i] == pattern[i - 1] ? run + 1 : 1;
-        elements += pattern[i] == pattern[i - 1] ? 0 : 1;
-        if (run > 4)
-            return false;
-    }
-    return elements == 6;
+    return IsBarSpacePattern(pattern, CharModules, 3, 4);
 }
 
 // No two rows share a character or a pattern, and none is the start/stop character.

@@ -160,25 +160,92 @@ constexpr std::array<TModuleRange, 6> UPCALongBars{
     {{0, 0}, {2, 9}, {46, 46}, {48, 48}, {85, 92}, {94, 94}}};
 constexpr std::array<TModuleRange, 5> UPCELongBars{{{0, 0}, {2, 2}, {46, 46}, {48, 48}, {50, 50}}};
 
-constexpr std::array<TDigitGroup, 2> EAN13Groups{{{2, 7, 3, 43}, {8, 13, 3, 43}}};
-constexpr std::array<TDigitGroup, 2> EAN8Groups{{{1, 4, 3, 29}, {5, 8, 3, 29}}};
-constexpr std::array<TDigitGroup, 2> UPCAGroups{{{2, 6, 10, 36}, {7, 11, 3, 36}}};
-constexpr std::array<TDigitGroup, 1> UPCEGroups{{{2, 7, 3, 43}}};
+constexpr std::array<TDigitGroup, 2> EAN13Groups{{
+    {.First = 2, .Last = 7, .Offset = 3, .Width = 43},
+    {.First = 8, .Last = 13, .Offset = 3, .Width = 43},
+}};
+constexpr std::array<TDigitGroup, 2> EAN8Groups{{
+    {.First = 1, .Last = 4, .Offset = 3, .Width = 29},
+    {.First = 5, .Last = 8, .Offset = 3, .Width = 29},
+}};
+// The first group starts after the start guard and the modules of the first digit.
+constexpr std::array<TDigitGroup, 2> UPCAGroups{{
+    {.First = 2, .Last = 6, .Offset = 10, .Width = 36},
+    {.First = 7, .Last = 11, .Offset = 3, .Width = 36},
+}};
+constexpr std::array<TDigitGroup, 1> UPCEGroups{{
+    {.First = 2, .Last = 7, .Offset = 3, .Width = 43},
+}};
 
 constexpr TqxEANUPCLayout EAN13Layout{
-    12,       true, false, u"-PPPPPPRRRRRR", 8, GuardPattern, EAN13LongBars, 70, 11, 7,
-    u"00000", 43,   true,  EAN13Groups,      0};
-constexpr TqxEANUPCLayout EAN8Layout{7,  true, false, u"LLLLRRRR", 5,  GuardPattern, EAN8LongBars,
-                                     55, 7,    7,     u"0000",     29, false,        EAN8Groups,
-                                     0};
+    .DigitCount = 12,
+    .NormalizeAppendsCheckDigit = true,
+    .ZeroSuppressed = false,
+    .Encoding = u"-PPPPPPRRRRRR",
+    .CenterGuardBefore = 8,
+    .StopPattern = GuardPattern,
+    .LongBars = EAN13LongBars,
+    .BarHeight = 70,
+    .LeftQuietZone = 11,
+    .RightQuietZone = 7,
+    .TextSample = u"00000",
+    .TextSampleWidth = 43,
+    .DigitLeftOfBars = true,
+    .Groups = EAN13Groups,
+    .RightDigitOffset = 0,
+};
+constexpr TqxEANUPCLayout EAN8Layout{
+    .DigitCount = 7,
+    .NormalizeAppendsCheckDigit = true,
+    .ZeroSuppressed = false,
+    .Encoding = u"LLLLRRRR",
+    .CenterGuardBefore = 5,
+    .StopPattern = GuardPattern,
+    .LongBars = EAN8LongBars,
+    .BarHeight = 55,
+    .LeftQuietZone = 7,
+    .RightQuietZone = 7,
+    .TextSample = u"0000",
+    .TextSampleWidth = 29,
+    .DigitLeftOfBars = false,
+    .Groups = EAN8Groups,
+    .RightDigitOffset = 0,
+};
 constexpr TqxEANUPCLayout UPCALayout{
-    11,      true, false, u"LLLLLLRRRRRR", 7, GuardPattern, UPCALongBars, 70, 9, 9,
-    u"0000", 36,   true,  UPCAGroups,      11};
+    .DigitCount = 11,
+    .NormalizeAppendsCheckDigit = true,
+    .ZeroSuppressed = false,
+    .Encoding = u"LLLLLLRRRRRR",
+    .CenterGuardBefore = 7,
+    .StopPattern = GuardPattern,
+    .LongBars = UPCALongBars,
+    .BarHeight = 70,
+    .LeftQuietZone = 9,
+    .RightQuietZone = 9,
+    .TextSample = u"0000",
+    .TextSampleWidth = 36,
+    .DigitLeftOfBars = true,
+    .Groups = UPCAGroups,
+    .RightDigitOffset = 11,
+};
 constexpr TqxEANUPCLayout UPCELayout{
-    7,       false, true, u"-EEEEEE-", 0, UPCEStopPattern, UPCELongBars, 70, 9, 7,
-    u"0000", 43,    true, UPCEGroups,  6};
+    .DigitCount = 7,
+    .NormalizeAppendsCheckDigit = false,
+    .ZeroSuppressed = true,
+    .Encoding = u"-EEEEEE-",
+    .CenterGuardBefore = 0,
+    .StopPattern = UPCEStopPattern,
+    .LongBars = UPCELongBars,
+    .BarHeight = 70,
+    .LeftQuietZone = 9,
+    .RightQuietZone = 7,
+    .TextSample = u"0000",
+    .TextSampleWidth = 43,
+    .DigitLeftOfBars = true,
+    .Groups = UPCEGroups,
+    .RightDigitOffset = 6,
+};
 
-constexpr int CenterGuardModules = static_cast<int>(CenterGuardPattern.size());
 // The font size in points per pixel of module width.
 constexpr long double PointsPerModulePixel = 8.3L;
 constexpr int PointsPerInch = 72;
@@ -292,7 +359,8 @@ int TqxBarCodeEANUPCGenerator::GetRightQuietZone() {
 }
 
 int TqxBarCodeEANUPCGenerator::GetModuleCount(const String& text) {
-    const int centerGuard = FLayout.CenterGuardBefore > 0 ? CenterGuardModules : 0;
+    const int centerGuard =
+        FLayout.CenterGuardBefore > 0 ? static_cast<int>(GetCenterGuardPattern().size()) : 0;
     return TqxBarCodeEANTypeGenerator::GetModuleCount(text) + centerGuard -
            NotEncodedCount(FLayout) * DigitModules;
 }
@@ -318,7 +386,7 @@ String TqxBarCodeEANUPCGenerator::GetStopPattern() {
 void TqxBarCodeEANUPCGenerator::EncodeChar(const String& encodedText, TqxBitArray& bits, int index,
                                            int& position) {
     if (index == FLayout.CenterGuardBefore)
-        WritePattern(CenterGuardPattern, bits, position);
+        WritePattern(GetCenterGuardPattern(), bits, position);
     const auto at = [&](int number) {
         return encodedText.at(static_cast<std::size_t>(number - 1));
     };

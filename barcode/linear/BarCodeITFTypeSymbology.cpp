@@ -12,21 +12,14 @@ void TqxBarCodeITFTypeSymbology::Assign(const TPersistent* source) {
 }
 
 void TqxBarCodeITFTypeSymbology::SetChecksum(bool value) {
-    if (value == FChecksum)
-        return;
-    FChecksum = value;
-    Changed();
+    Store(FChecksum, value);
 }
 
 void TqxBarCodeITFTypeSymbology::SetWideNarrowRatio(float value) {
     // A NaN would pass any clamp and leave every wide element without a width.
     if (std::isnan(value))
         return;
-    value = std::clamp(value, MinWideNarrowRatio, MaxWideNarrowRatio);
-    if (value == FWideNarrowRatio)
-        return;
-    FWideNarrowRatio = value;
-    Changed();
+    Store(FWideNarrowRatio, std::clamp(value, MinWideNarrowRatio, MaxWideNarrowRatio));
 }
 
 bool TqxBarCodeITFTypeSymbology::IsWideNarrowRatioStored() const {

@@ -1,7 +1,11 @@
 #include "barcode/qrcode/QRCodeGenerator.h"
 
 #include "barcode/qrcode/QRCodeDataEncoding.h"
+#include "barcode/qrcode/QRCodeMasking.h"
+#include "barcode/qrcode/QRCodeMatrix.h"
+#include "barcode/qrcode/QRCodeReedSolomon.h"
 #include "barcode/qrcode/QRCodeSymbology.h"
+#include "barcode/qrcode/QRCodeTables.h"
 #include "platform/editors/Geometry.h"
 #include "platform/editors/TextUtils.h"
 #include "platform/graphics/DrawText.h"
@@ -140,4 +144,146 @@ int TqxBarCodeQRCodeGenerator::GetTopQuietZone() {
 
 TqxBarCodeQRCodeSymbology* TqxBarCodeQRCodeGenerator::GetSymbology() const {
     return static_cast<TqxBarCodeQRCodeSymbology*>(TqxCustomBarCodeGenerator::GetSymbology());
+}
+
+// --- Data encoding, matrix and masking: the QR Code engine with the version in use and the
+// settings of the symbology lent for the call ---
+
+int TqxBarCodeQRCodeGenerator::CalculateVersion(const String& text) {
+    const int version = QRCode::CalculateVersion(text, GetSymbology()->CompactionMode(),
+                                                 GetSymbology()->ErrorCorrectionLevel());
+    return version != 0 ? version : GetSymbology()->Version();
+}
+
+TqxBitArray TqxBarCodeQRCodeGenerator::EncodeData(const String& text) {
+    return QRCode::EncodeData(text, GetSymbology()->CompactionMode(),
+                              GetSymbology()->ErrorCorrectionLevel(), FVersion);
+}
+
+int TqxBarCodeQRCodeGenerator::GetDataCodewordCount() {
+    return QRCode::GetDataCodewordCount(FVersion, GetSymbology()->ErrorCorrectionLevel());
+}
+
+int TqxBarCodeQRCodeGenerator::GetECCodewordsPerBlock() {
+    return QRCode::GetECCodewordsPerBlock(FVersion, GetSymbology()->ErrorCorrectionLevel());
+}
+
+int TqxBarCodeQRCodeGenerator::GetBlockCount() {
+    return QRCode::GetBlockCount(FVersion, GetSymbology()->ErrorCorrectionLevel());
+}
+
+int TqxBarCodeQRCodeGenerator::GetCharCountBits(int version) {
+    return QRCode::GetCharCountBits(GetSymbology()->CompactionMode(), version);
+}
+
+void TqxBarCodeQRCodeGenerator::WriteModeIndicator(TqxBitArray& bits) {
+    QRCode::WriteModeIndicator(bits, GetSymbology()->CompactionMode());
+}
+
+void TqxBarCodeQRCodeGenerator::WriteCharCount(TqxBitArray& bits, int count) {
+    QRCode::WriteCharCount(bits, GetSymbology()->CompactionMode(), FVersion, count);
+}
+
+void TqxBarCodeQRCodeGenerator::EncodeDataBits(TqxBitArray& bits, const String& text) {
+    QRCode::EncodeDataBits(bits, text, GetSymbology()->CompactionMode(), FVersion);
+}
+
+void TqxBarCodeQRCodeGenerator::EncodeNumeric(TqxBitArray& bits, const String& text,
+                                              int& position) {
+    QRCode::EncodeNumeric(bits, text, position);
+}
+
+void TqxBarCodeQRCodeGenerator::EncodeAlphaNumeric(TqxBitArray& bits, const String& text,
+                                                   int& position) {
+    QRCode::EncodeAlphaNumeric(bits, text, position);
+}
+
+void TqxBarCodeQRCodeGenerator::EncodeByte(TqxBitArray& bits, const String& text, int& position) {
+    QRCode::EncodeByte(bits, text, position);
+}
+
+void TqxBarCodeQRCodeGenerator::WriteBits(TqxBitArray& bits, unsigned value, int& position,
+                                          int count) {
+    QRCode::WriteBits(bits, value, position, count);
+}
+
+void TqxBarCodeQRCodeGenerator::AddPadCodewords(TqxBitArray& bits, int firstCodeword) {
+    QRCode::AddPadCodewords(bits, firstCodeword);
+}
+
+QRCode::TCodewordBlocks TqxBarCodeQRCodeGenerator::SplitIntoBlocks(const TqxBitArray& bits) {
+    return QRCode::SplitIntoBlocks(bits, FVersion, GetSymbology()->ErrorCorrectionLevel());
+}
+
+QRCode::TCodewordBlocks
+TqxBarCodeQRCodeGenerator::CalculateErrorCorrection(const QRCode::TCodewordBlocks& dataBlocks) {
+    return QRCode::CalculateErrorCorrection(dataBlocks, GetECCodewordsPerBlock());
+}
+
+TqxBitArray TqxBarCodeQRCodeGenerator::InterleaveBlocks(const QRCode::TCodewordBlocks& dataBlocks,
+                                                        const QRCode::TCodewordBlocks& ecBlocks) {
+    return QRCode::InterleaveBlocks(dataBlocks, ecBlocks);
+}
+
+Tqx2DBitArray TqxBarCodeQRCodeGenerator::BuildMatrix(const String& text, int mask, bool maskingOn) {
+    return QRCode::BuildMatrix(text, GetSymbology()->CompactionMode(),
+                               GetSymbology()->ErrorCorrectionLevel(), FVersion, mask, maskingOn);
+}
+
+int TqxBarCodeQRCodeGenerator::GetSymbolSize() {
+    return QRCode::GetSymbolSize(FVersion);
+}
+
+void TqxBarCodeQRCodeGenerator::AddFinderPatterns(QRCode::TModuleGrid& matrix,
+                                                  QRCode::TModuleGrid& functionMap) {
+    QRCode::AddFinderPatterns(matrix, functionMap);
+}
+
+void TqxBarCodeQRCodeGenerator::AddAlignmentPatterns(QRCode::TModuleGrid& matrix,
+                                                     QRCode::TModuleGrid& functionMap) {
+    QRCode::AddAlignmentPatterns(matrix, functionMap, FVersion);
+}
+
+void TqxBarCodeQRCodeGenerator::AddTimingPatterns(QRCode::TModuleGrid& matrix,
+                                                  QRCode::TModuleGrid& functionMap) {
+    QRCode::AddTimingPatterns(matrix, functionMap);
+}
+
+QRCode::TModuleGrid
+TqxBarCodeQRCodeGenerator::ReserveVersionAreas(const QRCode::TModuleGrid& functionMap) {
+    return QRCode::ReserveVersionAreas(functionMap, FVersion);
+}
+
+QRCode::TModuleGrid
+TqxBarCodeQRCodeGenerator::ReserveFormatAreas(const QRCode::TModuleGrid& maskMap) {
+    return QRCode::ReserveFormatAreas(maskMap);
+}
+
+void TqxBarCodeQRCodeGenerator::PlaceDataBits(const TqxBitArray& bits,
+                                              const QRCode::TModuleGrid& placementMap,
+                                              QRCode::TModuleGrid& matrix) {
+    QRCode::PlaceDataBits(bits, placementMap, matrix);
+}
+
+void TqxBarCodeQRCodeGenerator::AddVersionInformation(QRCode::TModuleGrid& matrix) {
+    QRCode::AddVersionInformation(matrix, FVersion);
+}
+
+int TqxBarCodeQRCodeGenerator::ChooseMask(const QRCode::TModuleGrid& unmasked,
+                                          const QRCode::TModuleGrid& maskMap) {
+    return QRCode::ChooseMask(unmasked, maskMap, GetSymbology()->ErrorCorrectionLevel());
+}
+
+void TqxBarCodeQRCodeGenerator::ApplyMask(QRCode::TModuleGrid& matrix,
+                                          const QRCode::TModuleGrid& maskMap, int mask) {
+    QRCode::ApplyMask(matrix, maskMap, mask, GetSymbology()->ErrorCorrectionLevel());
+}
+
+bool TqxBarCodeQRCodeGenerator::CheckMaskCondition(int mask, int x, int y) {
+    return QRCode::CheckMaskCondition(mask, x, y);
+}
+
+void TqxBarCodeQRCodeGenerator::AddFormatInformation(QRCode::TModuleGrid& matrix,
+                                                     std::string_view entry) {
+    QRCode::AddFormatInformation(matrix, entry);
 }

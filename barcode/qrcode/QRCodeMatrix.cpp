@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace QRCode {
 namespace {
@@ -36,23 +37,39 @@ void DrawAlignmentPattern(TModuleGrid& matrix, TModuleGrid& functionMap, int x, 
 
 } // namespace
 
-Tqx2DBitArray BuildMatrix(const String& text, TqxQRCodeCompactionMode mode,
-                          TqxQRCodeErrorCorrectionLevel level, int version, int mask,
-                          bool maskingOn) {
+TUnmaskedSymbol BuildFunctionPatterns(int version) {
     const int n = GetSymbolSize(version);
     TModuleGrid matrix(n);
     TModuleGrid functionMap(n);
+    // An alignment pattern is tested against the finder patterns and the alignment patterns before
+    // it; the timing patterns come last and skip everything reserved so far.
     AddFinderPatterns(matrix, functionMap);
     AddAlignmentPatterns(matrix, functionMap, version);
     AddTimingPatterns(matrix, functionMap);
-    const TModuleGrid maskMap = ReserveVersionAreas(functionMap, version);
-    const TModuleGrid placementMap = ReserveFormatAreas(maskMap);
-    PlaceDataBits(EncodeData(text, mode, level, version), placementMap, matrix);
+    TModuleGrid maskMap = ReserveVersionAreas(functionMap, version);
+    TModuleGrid placementMap = ReserveFormatAreas(maskMap);
+    return {std::move(matrix), std::move(functionMap), std::move(maskMap), std::move(placementMap)};
+}
+
+TUnmaskedSymbol BuildUnmaskedSymbol(const String& text, TqxQRCodeCompactionMode mode,
+                                    TqxQRCodeErrorCorrectionLevel level, int version) {
+    TUnmaskedSymbol symbol = BuildFunctionPatterns(version);
+    PlaceDataBits(EncodeData(text, mode, level, version), symbol.PlacementMap, symbol.Matrix);
     if (version >= kFirstVersionWithInformation)
-        AddVersionInformation(matrix, version);
-    if (maskingOn)
-        ApplyMask(matrix, maskMap, mask == -1 ? ChooseMask(matrix, maskMap, level) : mask, level);
-    return matrix.ToBitArray();
+        AddVersionInformation(symbol.Matrix, version);
+    return symbol;
+}
+
+Tqx2DBitArray BuildMatrix(const String& text, TqxQRCodeCompactionMode mode,
+                          TqxQRCodeErrorCorrectionLevel level, int version, int mask,
+                          bool maskingOn) {
+    TUnmaskedSymbol symbol = BuildUnmaskedSymbol(text, mode, level, version);
+    if (maskingOn) {
+        if (mask == -1)
+            mask = ChooseMask(symbol.Matrix, symbol.MaskMap, level);
+        ApplyMask(symbol.Matrix, symbol.MaskMap, mask, level);
+    }
+    return symbol.Matrix.ToBitArray();
 }
 
 void AddFinderPatterns(TModuleGrid& matrix, TModuleGrid& functionMap) {

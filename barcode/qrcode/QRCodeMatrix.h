@@ -18,6 +18,22 @@ constexpr int GetSymbolSize(int version) {
     return 4 * version + 17;
 }
 
+// A symbol before any mask and format information, with the three reserved maps it was laid out by.
+struct TUnmaskedSymbol {
+    TModuleGrid Matrix;
+    TModuleGrid FunctionMap;
+    TModuleGrid MaskMap;
+    TModuleGrid PlacementMap;
+};
+
+// The function patterns of the version (1 to 40) with all three maps complete; no data yet.
+TUnmaskedSymbol BuildFunctionPatterns(int version);
+
+// The function patterns, the text's codewords placed and, from version 7 on, the version
+// information: every step of BuildMatrix before the mask. Requires a text that CheckText accepts.
+TUnmaskedSymbol BuildUnmaskedSymbol(const String& text, TqxQRCodeCompactionMode mode,
+                                    TqxQRCodeErrorCorrectionLevel level, int version);
+
 // The matrix of the text at the version and level, matrix[x][y] with bit1 dark. mask -1 chooses
 // the mask, 0 to 7 uses that one. With masking off the mask is ignored: the data stay unmasked and
 // the format areas, the dark module included, stay light. Requires a text that CheckText accepts.

@@ -42,22 +42,15 @@ TqxCustomBarCodeGeneratorClass TqxBarCodeQRCodeSymbology::GetGeneratorClass() co
 }
 
 void TqxBarCodeQRCodeSymbology::SetCompactionMode(TqxQRCodeCompactionMode value) {
-    if (value == FCompactionMode)
-        return;
-    FCompactionMode = value;
-    Changed();
+    Store(FCompactionMode, value);
 }
 
 void TqxBarCodeQRCodeSymbology::SetErrorCorrectionLevel(TqxQRCodeErrorCorrectionLevel value) {
-    if (value == FErrorCorrectionLevel)
-        return;
-    FErrorCorrectionLevel = value;
-    Changed();
+    Store(FErrorCorrectionLevel, value);
 }
 
 void TqxBarCodeQRCodeSymbology::SetVersion(int value) {
-    if (value < 0 || value > QRCode::kMaxVersion || value == FVersion)
+    if (value < 0 || value > QRCode::kMaxVersion)
         return;
-    FVersion = value;
-    Changed();
+    Store(FVersion, value);
 }

@@ -1,8 +1,6 @@
 #include "tests/support/QRCodeTestSymbols.h"
 
 #include "barcode/qrcode/QRCodeDataEncoding.h"
-#include "barcode/qrcode/QRCodeMatrix.h"
-#include "barcode/qrcode/QRCodeTables.h"
 
 #include <array>
 #include <cmath>
@@ -122,29 +120,6 @@ std::vector<int> Codewords(const TqxBitArray& bits) {
         codewords.push_back(value);
     }
     return codewords;
-}
-
-TUnmaskedSymbol FunctionPatterns(int version) {
-    using namespace QRCode;
-    const int n = GetSymbolSize(version);
-    TModuleGrid matrix(n);
-    TModuleGrid functionMap(n);
-    AddFinderPatterns(matrix, functionMap);
-    AddAlignmentPatterns(matrix, functionMap, version);
-    AddTimingPatterns(matrix, functionMap);
-    TModuleGrid maskMap = ReserveVersionAreas(functionMap, version);
-    TModuleGrid placementMap = ReserveFormatAreas(maskMap);
-    return {matrix, functionMap, maskMap, placementMap};
-}
-
-TUnmaskedSymbol BuildUnmasked(const String& text, TqxQRCodeCompactionMode mode,
-                              TqxQRCodeErrorCorrectionLevel level, int version) {
-    using namespace QRCode;
-    TUnmaskedSymbol symbol = FunctionPatterns(version);
-    PlaceDataBits(EncodeData(text, mode, level, version), symbol.PlacementMap, symbol.Matrix);
-    if (version >= kFirstVersionWithInformation)
-        AddVersionInformation(symbol.Matrix, version);
-    return symbol;
 }
 
 qrcodegen::QrCode QrcodegenSymbol(const String& text, TqxQRCodeCompactionMode mode,

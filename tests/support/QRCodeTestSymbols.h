@@ -1,9 +1,8 @@
 #pragma once
-// Symbols for the QR Code tests: texts of a given length, the unmasked matrix with its maps, and
-// the penalty total computed module by module as the mask rules read.
+// Symbols for the QR Code tests: texts of a given length, the penalty total computed module by
+// module as the mask rules read, and qrcodegen's symbol at a fixed version and mask.
 
 #include "barcode/core/BitArray.h"
-#include "barcode/qrcode/QRCodeModuleGrid.h"
 #include "barcode/qrcode/QRCodeTypes.h"
 #include "platform/rtl/String.h"
 
@@ -23,21 +22,6 @@ String RandomText(TqxQRCodeCompactionMode mode, std::size_t length, std::mt19937
 
 // The codewords of a bit sequence, 8 bits each, most significant first.
 std::vector<int> Codewords(const TqxBitArray& bits);
-
-// A matrix before any mask, with the three reserved maps.
-struct TUnmaskedSymbol {
-    QRCode::TModuleGrid Matrix;
-    QRCode::TModuleGrid FunctionMap;
-    QRCode::TModuleGrid MaskMap;
-    QRCode::TModuleGrid PlacementMap;
-};
-
-// The function patterns of the version alone, the maps complete.
-TUnmaskedSymbol FunctionPatterns(int version);
-
-// The same after data placement and version information.
-TUnmaskedSymbol BuildUnmasked(const String& text, TqxQRCodeCompactionMode mode,
-                              TqxQRCodeErrorCorrectionLevel level, int version);
 
 // The penalty total of a masked matrix in one pass over the modules, column i and row i advancing
 // together, N1 one module at a time with a run state per direction, N4 in floating point.

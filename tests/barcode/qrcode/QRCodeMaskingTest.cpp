@@ -1,5 +1,6 @@
 #include "barcode/qrcode/QRCodeMasking.h"
 
+#include "barcode/qrcode/QRCodeMatrix.h"
 #include "barcode/qrcode/QRCodeTables.h"
 #include "tests/support/QRCodeTestSymbols.h"
 
@@ -33,7 +34,7 @@ int LowestTotalsFirstMask(const std::array<int, 8>& totals) {
 
 TEST(QRCodeMasking, MasksInvertTheirConditionOutsideTheMaskMap) {
     // version 40 covers every row and column of the masks' repeating patterns
-    const TUnmaskedSymbol symbol = BuildUnmasked(u"mask", qrmByte, eclL, 40);
+    const TUnmaskedSymbol symbol = BuildUnmaskedSymbol(u"mask", qrmByte, eclL, 40);
     const int n = symbol.Matrix.Size();
     for (int mask = 0; mask < 8; ++mask) {
         TModuleGrid masked = symbol.Matrix;
@@ -72,7 +73,7 @@ TEST(QRCodeMasking, ChoosesTheLowestTotal) {
             const auto mode = modes[random() % 3];
             const auto level = static_cast<TqxQRCodeErrorCorrectionLevel>(random() % 4);
             const String text = RandomText(mode, random() % 40, random);
-            const TUnmaskedSymbol symbol = BuildUnmasked(text, mode, level, version);
+            const TUnmaskedSymbol symbol = BuildUnmaskedSymbol(text, mode, level, version);
             const Tqx2DBitArray before = symbol.Matrix.ToBitArray();
             EXPECT_EQ(ChooseMask(symbol.Matrix, symbol.MaskMap, level),
                       LowestTotalsFirstMask(ReferenceTotals(symbol, level)))
@@ -93,7 +94,7 @@ TEST(QRCodeMasking, EqualTotalsGoToTheLowerMask) {
         {u"tie 15", eclM, 0, 2},
     };
     for (const auto& r : rows) {
-        const TUnmaskedSymbol symbol = BuildUnmasked(r.text, qrmByte, r.level, 1);
+        const TUnmaskedSymbol symbol = BuildUnmaskedSymbol(r.text, qrmByte, r.level, 1);
         const auto totals = ReferenceTotals(symbol, r.level);
         const int lowest = *std::min_element(totals.begin(), totals.end());
         ASSERT_EQ(totals[r.lower], lowest);

@@ -65,13 +65,13 @@ TEST(QRCodeMatrix, FreeModulesHoldTheCodewordsAndTheRemainder) {
         {40, 29648, 0, "Table 1: 3706 codewords, 0 remainder bits"},
     };
     for (const auto& r : rows) {
-        const TUnmaskedSymbol maps = FunctionPatterns(r.version);
+        const TUnmaskedSymbol maps = BuildFunctionPatterns(r.version);
         EXPECT_EQ(CountFree(maps.PlacementMap), r.free) << r.source;
         EXPECT_EQ(r.free - 8 * TotalCodewords(r.version, eclM), r.remainder) << r.source;
     }
     for (int version = kMinVersion; version <= kMaxVersion; ++version) {
-        const int remainder =
-            CountFree(FunctionPatterns(version).PlacementMap) - 8 * TotalCodewords(version, eclL);
+        const int remainder = CountFree(BuildFunctionPatterns(version).PlacementMap) -
+                              8 * TotalCodewords(version, eclL);
         EXPECT_TRUE(remainder == 0 || remainder == 3 || remainder == 4 || remainder == 7)
             << "version " << version << ": " << remainder;
     }
@@ -88,7 +88,7 @@ TEST(QRCodeMatrix, PlacementOrder) {
         {25, 17, 9}, {47, 17, 20}, {48, 16, 20}, {207, 0, 12},
     };
     for (const auto& r : rows) {
-        TUnmaskedSymbol maps = FunctionPatterns(1);
+        TUnmaskedSymbol maps = BuildFunctionPatterns(1);
         TModuleGrid empty(21);
         TqxBitArray bits(208, bit0);
         bits[r.bit] = bit1;
@@ -101,7 +101,7 @@ TEST(QRCodeMatrix, PlacementOrder) {
         EXPECT_TRUE(empty.Get(r.x, r.y)) << "bit " << r.bit;
     }
     // Version 2: the 7 remainder modules are the last free ones, at the bottom of columns 0 and 1
-    TUnmaskedSymbol maps = FunctionPatterns(2);
+    TUnmaskedSymbol maps = BuildFunctionPatterns(2);
     TModuleGrid matrix(25);
     PlaceDataBits(TqxBitArray(8 * 44, bit1), maps.PlacementMap, matrix);
     std::vector<std::pair<int, int>> lightFree;
@@ -114,7 +114,7 @@ TEST(QRCodeMatrix, PlacementOrder) {
 }
 
 TEST(QRCodeMatrix, FinderPatternsAndSeparators) {
-    const TUnmaskedSymbol maps = FunctionPatterns(1);
+    const TUnmaskedSymbol maps = BuildFunctionPatterns(1);
     const char* rows[] = {
         // ISO/IEC 18004 Figure 5 with its separator: 1:1:3:1:1 across and down
         "11111110", "10000010", "10111010", "10111010",
@@ -149,7 +149,7 @@ TEST(QRCodeMatrix, AlignmentPatterns) {
          "Annex E: 6, 22, 38; those on the timing lines are drawn"},
     };
     for (const auto& r : rows) {
-        const TUnmaskedSymbol maps = FunctionPatterns(r.version);
+        const TUnmaskedSymbol maps = BuildFunctionPatterns(r.version);
         for (const auto& [cx, cy] : r.drawn) {
             for (int dx = -2; dx <= 2; ++dx) {
                 for (int dy = -2; dy <= 2; ++dy) {
@@ -164,7 +164,7 @@ TEST(QRCodeMatrix, AlignmentPatterns) {
     }
     // version 1 reserves nothing beyond finders, separators and timing: 3 * 64 + 2 * 5
     int reserved = 0;
-    const TUnmaskedSymbol v1 = FunctionPatterns(1);
+    const TUnmaskedSymbol v1 = BuildFunctionPatterns(1);
     for (int x = 0; x < 21; ++x)
         for (int y = 0; y < 21; ++y)
             reserved += v1.FunctionMap.Get(x, y) ? 1 : 0;
@@ -173,7 +173,7 @@ TEST(QRCodeMatrix, AlignmentPatterns) {
 
 TEST(QRCodeMatrix, TimingPatterns) {
     for (int version = kMinVersion; version <= kMaxVersion; ++version) {
-        const TUnmaskedSymbol maps = FunctionPatterns(version);
+        const TUnmaskedSymbol maps = BuildFunctionPatterns(version);
         const int n = GetSymbolSize(version);
         for (int i = 8; i <= n - 9; ++i) {
             EXPECT_EQ(maps.Matrix.Get(i, 6), i % 2 == 0) << version << " row 6 at " << i;
@@ -185,12 +185,13 @@ TEST(QRCodeMatrix, TimingPatterns) {
 }
 
 TEST(QRCodeMatrix, VersionAreasAndInformation) {
-    EXPECT_EQ(CountFree(FunctionPatterns(6).MaskMap), CountFree(FunctionPatterns(6).FunctionMap));
+    EXPECT_EQ(CountFree(BuildFunctionPatterns(6).MaskMap),
+              CountFree(BuildFunctionPatterns(6).FunctionMap));
 
     // version 7: ISO/IEC 18004 Annex D, code 000111110010010100; bit b at (b div 3, n - 11 + b mod
     // 3) and at (n - 11 + b mod 3, b div 3)
     const unsigned code = 0b000111110010010100;
-    const TUnmaskedSymbol maps = FunctionPatterns(7);
+    const TUnmaskedSymbol maps = BuildFunctionPatterns(7);
     const int n = 45;
     EXPECT_EQ(CountFree(maps.FunctionMap) - CountFree(maps.MaskMap), 36);
     TModuleGrid matrix = maps.Matrix;
@@ -224,7 +225,7 @@ TEST(QRCodeMatrix, MaskingOff) {
     const String text = u"masking off";
     for (int version : {2, 7}) {
         const Tqx2DBitArray plain = BuildMatrix(text, qrmByte, eclQ, version, 5, false);
-        const TUnmaskedSymbol symbol = BuildUnmasked(text, qrmByte, eclQ, version);
+        const TUnmaskedSymbol symbol = BuildUnmaskedSymbol(text, qrmByte, eclQ, version);
         const int n = GetSymbolSize(version);
         for (int x = 0; x < n; ++x) {
             for (int y = 0; y < n; ++y) {
