@@ -1,8 +1,6 @@
 #include "authkit/akClock.h"
 #include "tests/app/FormTotpTestSupport.h"
-
-#include <QElapsedTimer>
-#include <QTest>
+#include "tests/support/MessageLoopMarks.h"
 
 namespace {
 
@@ -230,20 +228,27 @@ TEST_F(FormTotpTest, AnEmptySecretGetsAMadeUpOneThatValidateCannotMatch) {
     EXPECT_TRUE(Boxes.empty());
 }
 
-// A second Create within the step sets Enabled to True again, which must not restart the
-// running one-second interval: the next tick comes on the first Create's schedule.
+// A second Create within the step sets Enabled to True again, which must not restart the running
+// one-second interval: the next tick comes on the first Create's schedule, at one second within
+// Qt's leeway, where a restarted interval would tick no sooner than 700 ms + EarliestTickMs(1000).
 TEST_F(FormTotpTest, ASecondCreateWithinTheStepKeepsTheCountdownsSchedule) {
+    constexpr int kInterval = 1000;
+    TMessageLoopMarks marks; // started before the first Create, so on time against its schedule
+    String password;
+    marks.At(700, [&] {
+        Form->btnCreate->Click();
+        EXPECT_EQ(Form->txtPassword->Text(), password);
+        EXPECT_EQ(Validity(), u"20");
+        SetClock(kStepStart + 11); // a tick from here on shows 19
+    });
+    String validityJustBeforeTheTick;
+    marks.At(EarliestTickMs(kInterval), [&] { validityJustBeforeTheTick = Validity(); });
     Form->btnCreate->Click();
-    const String password = Form->txtPassword->Text();
-    QElapsedTimer sinceFirst;
-    sinceFirst.start();
-    QTest::qWait(600);
-    Form->btnCreate->Click();
-    EXPECT_EQ(Form->txtPassword->Text(), password);
-    EXPECT_EQ(Validity(), u"20");
-    SetClock(kStepStart + 11);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Validity() == u"19"; }, 3000));
-    EXPECT_LT(sinceFirst.elapsed(), 1500) << "a restarted interval would tick at 1600 ms";
+    password = Form->txtPassword->Text();
+    EXPECT_TRUE(TMessageLoopMarks::RunUntil(LatestTickMs(kInterval), [&] {
+        return Validity() == u"19";
+    })) << "no tick on the first Create's schedule";
+    EXPECT_EQ(validityJustBeforeTheTick, u"20") << "ticked early";
 }
 
 TEST_F(FormTotpTest, ErrorsAreShownInABoxAndLeaveTheFormAsThePartialStepsLeftIt) {

@@ -1,10 +1,14 @@
 #include "platform/forms/Button.h"
 
 #include "platform/forms/Forms.h"
+#include "tests/support/MessageLoopMarks.h"
 
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+// How long Qt shows a button pressed by its accelerator before it clicks.
+constexpr int kShownPressedMs = 100;
 
 TEST(TButton, AltAndItsMarkedLetterPressItEnterAndEscapeDoNot) {
     struct Case {
@@ -37,7 +41,14 @@ TEST(TButton, AltAndItsMarkedLetterPressItEnterAndEscapeDoNot) {
     for (const auto& c : cases) {
         clicks = 0;
         QTest::keyClick(button->Handle(), c.key, c.modifiers);
-        QTest::qWait(300); // an accelerator shows the button pressed for 100 ms, then clicks
+        if (c.clicks > 0) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return clicks >= c.clicks; }, kEventuallyMs))
+                << c.keys;
+        } else {
+            // A key that presses the button clicks it at once or, as an accelerator does, after
+            // showing it pressed; a key that has not clicked it by then does not click it.
+            TMessageLoopMarks::RunUntil(LatestTickMs(kShownPressedMs), [&] { return clicks > 0; });
+        }
         EXPECT_EQ(clicks, c.clicks) << c.keys;
     }
 }

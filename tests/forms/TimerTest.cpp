@@ -1,10 +1,12 @@
 #include "platform/forms/Timer.h"
 
+#include "tests/support/MessageLoopMarks.h"
+
 #include <QElapsedTimer>
-#include <QTest>
 #include <gtest/gtest.h>
 
 TEST(TTimer, TicksOnlyWhenEnabledWithAnIntervalAndAHandler) {
+    constexpr int kInterval = 50;
     struct Case {
         const char* state;
         bool enabled;
@@ -12,10 +14,10 @@ TEST(TTimer, TicksOnlyWhenEnabledWithAnIntervalAndAHandler) {
         bool handler;
         bool ticks;
     } cases[] = {
-        {"enabled, 50 ms, handler", true, 50, true, true},
-        {"disabled", false, 50, true, false},
+        {"enabled, 50 ms, handler", true, kInterval, true, true},
+        {"disabled", false, kInterval, true, false},
         {"interval 0", true, 0, true, false},
-        {"no handler", true, 50, false, false},
+        {"no handler", true, kInterval, false, false},
     };
     for (const auto& c : cases) {
         TTimer timer(nullptr);
@@ -27,34 +29,43 @@ TEST(TTimer, TicksOnlyWhenEnabledWithAnIntervalAndAHandler) {
                 EXPECT_EQ(sender, &timer);
                 ++ticks;
             });
-        QTest::qWait(300);
+        // A timer that runs is due within one interval and Qt's leeway (at once with interval 0),
+        // so one that has not ticked by then does not tick at all.
+        TMessageLoopMarks::RunUntil(LatestTickMs(kInterval), [&] { return ticks > 0; });
         EXPECT_EQ(ticks > 0, c.ticks) << c.state;
     }
 }
 
-TEST(TTimer, StartsDisabledAfterTheDefaultOfOneSecond) {
+// A timer's own defaults; the form's layout turns its timer off.
+TEST(TTimer, StartsEnabledWithAnIntervalOfOneSecond) {
     TTimer timer(nullptr);
     EXPECT_TRUE(timer.Enabled());
     EXPECT_EQ(timer.Interval(), 1000);
 }
 
-// Interval 600 ms; Enabled is set to True again 400 ms in. A restarted interval would tick no
-// sooner than 1000 ms after the start; the running one ticks at about 600 ms.
+// Interval 600 ms; Enabled and Interval are set to their values again 300 ms in. The running
+// interval ticks at 600 ms, within Qt's leeway; a restarted one would tick no sooner than
+// 300 ms + EarliestTickMs(600).
 TEST(TTimer, SettingEnabledToItsValueKeepsTheRunningInterval) {
+    constexpr int kInterval = 600;
     TTimer timer(nullptr);
     timer.SetEnabled(false);
-    timer.SetInterval(600);
+    timer.SetInterval(kInterval);
     qint64 firstTick = -1;
     QElapsedTimer clock;
     timer.SetOnTimer([&](TObject*) {
         if (firstTick < 0)
             firstTick = clock.elapsed();
     });
+    TMessageLoopMarks marks; // started before the timer, so on time against its schedule
+    marks.At(300, [&] {
+        timer.SetEnabled(true);
+        timer.SetInterval(kInterval);
+    });
     clock.start();
     timer.SetEnabled(true);
-    QTest::qWait(400);
-    timer.SetEnabled(true);
-    timer.SetInterval(600);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return firstTick >= 0; }, 3000));
-    EXPECT_LT(firstTick, 900);
+    ASSERT_TRUE(TMessageLoopMarks::RunUntil(LatestTickMs(kInterval), [&] {
+        return firstTick >= 0;
+    })) << "no tick on the running interval's schedule";
+    EXPECT_GE(firstTick, EarliestTickMs(kInterval)) << "ticked early";
 }
