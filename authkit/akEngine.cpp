@@ -1,7 +1,6 @@
 #include "authkit/akEngine.h"
 
 #include "authkit/akError.h"
-#include "authkit/akTOTP.h"
 #include "authkit/authkit20.h"
 
 #include <dlfcn.h>
@@ -24,12 +23,6 @@ Engine& LoadedEngine() {
     return engine;
 }
 
-std::filesystem::path ProgramFolder() {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : program.parent_path();
-}
-
 template <class Function> Function Bind(void* handle, const char* name) {
     return reinterpret_cast<Function>(dlsym(handle, name));
 }
@@ -43,14 +36,11 @@ const Engine& RequireEngine() {
 
 } // namespace
 
-void akTOTPStartup() {
+void akEngineLoad(const std::filesystem::path& file) {
     Engine& engine = LoadedEngine();
     if (engine.Handle != nullptr)
         return;
-    const auto folder = ProgramFolder();
-    if (folder.empty())
-        return;
-    void* handle = dlopen((folder / akEngineFileName).c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr)
         return;
     const auto password = Bind<PasswordFunction>(handle, "ak20_password");
@@ -62,7 +52,7 @@ void akTOTPStartup() {
     engine = Engine{handle, password, randomSecret};
 }
 
-void akTOTPShutdown() {
+void akEngineUnload() {
     Engine& engine = LoadedEngine();
     if (engine.Handle != nullptr)
         dlclose(engine.Handle);

@@ -4,6 +4,7 @@
 #include "authkit/akEngine.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -12,7 +13,23 @@ constexpr std::size_t PasswordDigits = 6;
 constexpr std::size_t MadeUpSecretBytes = 32;
 constexpr std::size_t MadeUpSecretLength = 32;
 
+std::filesystem::path ProgramFolder() {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : program.parent_path();
+}
+
 } // namespace
+
+void akTOTPStartup() {
+    const auto folder = ProgramFolder();
+    if (!folder.empty())
+        akEngineLoad(folder / akEngineFileName);
+}
+
+void akTOTPShutdown() {
+    akEngineUnload();
+}
 
 TakTOTP::TakTOTP(TComponent* owner)
     : TComponent(owner)

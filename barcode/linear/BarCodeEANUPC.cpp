@@ -106,23 +106,28 @@ char16_t Modulo10CheckDigit(std::u16string_view digits) {
 // The UPC-A number (11 digits, without check digit) that a zero-suppressed UPC-E number stands
 // for: number system N and data digits d1..d6, the last of which says where the zeros were.
 String ExpandUPCE(std::u16string_view digits) {
-    const String n(digits.substr(0, 1));
     const std::u16string_view d = digits.substr(1, 6);
-    const auto part = [&](std::size_t first, std::size_t count) {
-        return String(d.substr(first, count));
-    };
+    // Appended in place: GCC 12 at -O3 reports a chain of string operator+ as an overlapping
+    // copy (-Wrestrict) that cannot happen.
+    String upcA(digits.substr(0, 1));
+    upcA.reserve(11);
     switch (d[5]) {
     case u'0':
     case u'1':
     case u'2':
-        return n + part(0, 2) + part(5, 1) + u"0000" + part(2, 3);
+        upcA.append(d.substr(0, 2)).append(d.substr(5, 1)).append(u"0000").append(d.substr(2, 3));
+        break;
     case u'3':
-        return n + part(0, 3) + u"00000" + part(3, 2);
+        upcA.append(d.substr(0, 3)).append(u"00000").append(d.substr(3, 2));
+        break;
     case u'4':
-        return n + part(0, 4) + u"00000" + part(4, 1);
+        upcA.append(d.substr(0, 4)).append(u"00000").append(d.substr(4, 1));
+        break;
     default:
-        return n + part(0, 5) + u"0000" + part(5, 1);
+        upcA.append(d.substr(0, 5)).append(u"0000").append(d.substr(5, 1));
+        break;
     }
+    return upcA;
 }
 
 } // namespace

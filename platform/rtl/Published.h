@@ -195,24 +195,29 @@ public:
     // The declared default: the writer leaves the property out while it holds this value. A
     // property without one is always written (unless its stored rule says otherwise).
     template <class V> TPublished& Default(const V& value) {
-        std::visit(
-            [&](auto& access) {
-                using A = std::decay_t<decltype(access)>;
-                if constexpr (std::is_same_v<A, TOrdinalAccess> &&
-                              (std::is_integral_v<V> || std::is_enum_v<V>))
-                    access.Default = static_cast<std::int64_t>(value);
-                else if constexpr (std::is_same_v<A, TFloatAccess> && std::is_arithmetic_v<V>)
-                    access.Default = static_cast<double>(value);
-                else if constexpr (std::is_same_v<A, TStringAccess> && !std::is_arithmetic_v<V> &&
-                                   std::is_constructible_v<String, const V&>)
-                    // Spelled through A so that the conversion is checked only for string
-                    // properties: clang checks non-dependent code in discarded branches.
-                    access.Default = typename decltype(A::Default)::value_type(value);
-                else
-                    throw std::logic_error("a default of another kind than its property");
-            },
-            FInfo.Properties.back().Access);
-        return *this;
+        // Each branch is chosen by the value's type alone, so a conversion that does not exist
+        // (a text to an integer) is never instantiated; the property's kind is checked at run
+        // time.
+        auto& access = FInfo.Properties.back().Access;
+        if constexpr (std::is_integral_v<V> || std::is_enum_v<V>) {
+            if (auto* ordinal = std::get_if<TOrdinalAccess>(&access)) {
+                ordinal->Default = static_cast<std::int64_t>(value);
+                return *this;
+            }
+        }
+        if constexpr (std::is_arithmetic_v<V>) {
+            if (auto* real = std::get_if<TFloatAccess>(&access)) {
+                real->Default = static_cast<double>(value);
+                return *this;
+            }
+        }
+        if constexpr (!std::is_arithmetic_v<V> && std::is_constructible_v<String, const V&>) {
+            if (auto* text = std::get_if<TStringAccess>(&access)) {
+                text->Default = String(value);
+                return *this;
+            }
+        }
+        throw std::logic_error("a default of another kind than its property");
     }
 
     // rule: a constant, a const member predicate of T or a callable taking const T&.
