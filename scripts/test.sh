@@ -7,9 +7,10 @@ scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOTP_WERROR=ON >/dev/null
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+# Folders of their own, so that the program's build (scripts/run.sh) is not rebuilt by this one.
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOTP_WERROR=ON >/dev/null
+cmake --build build-release -j "$jobs"
+ctest --test-dir build-release --output-on-failure -j "$jobs"
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOTP_SANITIZE=ON -DTOTP_WERROR=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"
