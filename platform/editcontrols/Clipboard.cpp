@@ -12,9 +12,7 @@ void TClipboard::Assign(const TPersistent* source) {
         TPersistent::Assign(source);
         return;
     }
-    // A bitmap's device context draws on the bitmap's own image, so its surface is that image.
-    const QPaintDevice* surface = const_cast<TBitmap*>(bitmap)->Canvas().Handle()->Surface;
-    QGuiApplication::clipboard()->setImage(*static_cast<const QImage*>(surface));
+    QGuiApplication::clipboard()->setImage(bitmap->Image());
 }
 
 TClipboard& Clipboard() {

@@ -43,16 +43,24 @@ void TBitmap::SetSize(int width, int height) {
     height = std::max(height, 0);
     if (width == Width() && height == Height())
         return;
+    // The canvas's painter works on the old pixels, which are replaced here.
+    FDC->EndPainting();
     FImage->Width = width;
     FImage->Height = height;
     QImage resized;
     if (width > 0 && height > 0) {
         resized = QImage(width, height, QImage::Format_RGB32);
         resized.fill(Qt::white);
-        QPainter(&resized).drawImage(0, 0, FImage->Pixels);
+        if (!FImage->Pixels.isNull())
+            QPainter(&resized).drawImage(0, 0, FImage->Pixels);
     }
     // Assigned into the same QImage object, which the device context keeps drawing on.
     FImage->Pixels = std::move(resized);
+}
+
+const QImage& TBitmap::Image() const {
+    FDC->EndPainting();
+    return FImage->Pixels;
 }
 
 namespace {
@@ -126,7 +134,7 @@ void TBitmap::SaveToFile(const String& fileName) const {
     if (!Empty()) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (!FImage->Pixels.save(&buffer, "BMP"))
+        if (!Image().save(&buffer, "BMP"))
             error = EIO;
     }
     if (error == 0)

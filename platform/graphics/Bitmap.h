@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QImage;
+
 class TBitmap : public TPersistent {
 public:
     TBitmap();
@@ -27,6 +29,10 @@ public:
     // complete, so a failed save leaves it as it was. Raises EFCreateError
     // "Cannot create file "<fileName>". <system error text>" on failure.
     void SaveToFile(const String& fileName) const;
+
+    // The pixels, with everything drawn so far on the canvas, for reading or copying them (the
+    // clipboard). The reference stays valid until the size changes.
+    const QImage& Image() const;
 
 private:
     struct TImage;

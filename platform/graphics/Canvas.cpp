@@ -3,19 +3,26 @@
 #include "platform/rtl/Exception.h"
 
 HDC TCanvas::Handle() {
+    const HDC dc = BrushHandle();
+    SelectFont(dc, FFont.Data());
+    SetTextColor(dc, ColorToRGB(FFont.Color()));
+    SelectPen(dc, FPen.Data());
+    return dc;
+}
+
+HDC TCanvas::BrushHandle() {
     if (FHandle == nullptr)
         throw EInvalidOperation(u"Canvas does not allow drawing");
-    SelectFont(FHandle, FFont.Data());
-    SetTextColor(FHandle, ColorToRGB(FFont.Color()));
     SelectBrush(FHandle, FBrush.Data());
     SetBkColor(FHandle, ColorToRGB(FBrush.Color()));
     SetBkMode(FHandle, FBrush.Style() == bsClear ? TRANSPARENT : OPAQUE);
-    SelectPen(FHandle, FPen.Data());
     return FHandle;
 }
 
 void TCanvas::FillRect(const TRect& rect) {
-    ::FillRect(Handle(), rect, FBrush.Data());
+    // As on Windows, a fill needs the brush alone: the font's colour (a system colour takes a
+    // palette look-up) and the pen are left to the calls that use them.
+    ::FillRect(BrushHandle(), rect, FBrush.Data());
 }
 
 void TCanvas::Rectangle(const TRect& rect) {

@@ -34,6 +34,10 @@ public:
     int TextHeight(std::u16string_view text) { return TextExtent(text).cy; }
 
 private:
+    // The device context with only the brush selected, and its colour and style as background
+    // colour and mode; raises as Handle does.
+    HDC BrushHandle();
+
     TFont FFont;
     TBrush FBrush;
     TPen FPen;

@@ -5,9 +5,53 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+struct TDeviceContext::TPainting {
+    QPainter Painter;
+    XFORM Transform; // the world transform set on the painter; the identity in GM_COMPATIBLE
+};
+
+TDeviceContext::TDeviceContext(QPaintDevice* surface)
+    : Surface(surface) {}
+
+TDeviceContext::~TDeviceContext() {
+    EndPainting();
+}
+
+void TDeviceContext::EndPainting() {
+    if (FPainting)
+        FPainting->Painter.end();
+    FPainting.reset();
+}
+
+TContextPainter::TContextPainter(TDeviceContext& dc)
+    : FDC(dc) {
+    if (dc.Surface == nullptr || dc.Surface->width() <= 0 || dc.Surface->height() <= 0)
+        return;
+    if (!dc.FPainting) {
+        auto painting = std::make_unique<TDeviceContext::TPainting>();
+        if (!painting->Painter.begin(dc.Surface))
+            return;
+        dc.FPainting = std::move(painting);
+    }
+    const XFORM transform = dc.State.GraphicsMode == GM_ADVANCED ? dc.State.Transform : XFORM{};
+    if (transform != dc.FPainting->Transform) {
+        dc.FPainting->Painter.setWorldTransform(QTransform(transform.eM11, transform.eM12,
+                                                           transform.eM21, transform.eM22,
+                                                           transform.eDx, transform.eDy));
+        dc.FPainting->Transform = transform;
+    }
+    FPainter = &dc.FPainting->Painter;
+}
+
+TContextPainter::~TContextPainter() {
+    if (FDC.PainterPerCall)
+        FDC.EndPainting();
+}
 
 int SaveDC(HDC dc) {
     dc->Saved.push_back(dc->State);
@@ -63,8 +107,10 @@ int GetBkMode(HDC dc) {
     return dc->State.BkMode;
 }
 
+// Selecting what is already selected costs a comparison, not a copy of the font's name.
 void SelectFont(HDC dc, const TFontData& font) {
-    dc->State.Font = font;
+    if (dc->State.Font != font)
+        dc->State.Font = font;
 }
 void SelectBrush(HDC dc, const TBrushData& brush) {
     dc->State.Brush = brush;
@@ -79,34 +125,73 @@ bool Paints(const TBrushData& brush) {
     return brush.Style != bsClear && brush.Color != clNone;
 }
 
-void Fill(QPainter& painter, const TRect& rect, TColor color) {
-    if (!IsRectEmpty(rect))
-        painter.fillRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()),
-                         ToQColor(ColorToRGB(color)));
+// The 32-bit image that the context fills pixel by pixel, or nullptr. A solid fill of whole pixels
+// without a world transform sets exactly the rectangle's pixels inside the image to the opaque
+// colour, so writing them needs no painter; the painter on a raster image writes straight into the
+// same pixels, so fills and painted text stay in the order of the calls. A context that paints
+// call by call goes through painters only.
+QImage* DirectFillTarget(const TDeviceContext& dc) {
+    if (dc.PainterPerCall || dc.Surface == nullptr || dc.Surface->devType() != QInternal::Image)
+        return nullptr;
+    if (dc.State.GraphicsMode == GM_ADVANCED && dc.State.Transform != XFORM{})
+        return nullptr;
+    auto* image = static_cast<QImage*>(dc.Surface);
+    switch (image->format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return image;
+    default:
+        return nullptr;
+    }
+}
+
+void FillPixels(QImage& image, const TRect& rect, TColor rgb) {
+    const int left = std::max(rect.Left, 0);
+    const int right = std::min(rect.Right, image.width());
+    const int top = std::max(rect.Top, 0);
+    const int bottom = std::min(rect.Bottom, image.height());
+    if (left >= right || top >= bottom)
+        return;
+    const QRgb pixel = qRgb(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int y = top; y < bottom; ++y) {
+        auto* const row = reinterpret_cast<QRgb*>(bits + y * stride);
+        std::fill(row + left, row + right, pixel);
+    }
+}
+
+void Fill(TDeviceContext& dc, const TRect& rect, TColor color) {
+    if (IsRectEmpty(rect))
+        return;
+    if (QImage* const image = DirectFillTarget(dc)) {
+        FillPixels(*image, rect, ColorToRGB(color));
+        return;
+    }
+    if (const TContextPainter painter(dc); painter)
+        painter->fillRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()),
+                          ToQColor(ColorToRGB(color)));
 }
 
 } // namespace
 
 void FillRect(HDC dc, const TRect& rect, const TBrushData& brush) {
-    QPainter painter;
-    if (Paints(brush) && BeginPainting(painter, *dc))
-        Fill(painter, rect, brush.Color);
+    if (Paints(brush))
+        Fill(*dc, rect, brush.Color);
 }
 
 void Rectangle(HDC dc, const TRect& rect) {
-    QPainter painter;
-    if (!BeginPainting(painter, *dc))
-        return;
     const TDeviceContext::TState& state = dc->State;
     if (Paints(state.Brush))
-        Fill(painter, rect, state.Brush.Color);
+        Fill(*dc, rect, state.Brush.Color);
     if (state.Pen.Style == psClear || state.Pen.Color == clNone)
         return;
     const int w = std::max(1, state.Pen.Width);
     const auto [l, t, r, b] = rect;
     for (const TRect& side : {TRect{l, t, r, t + w}, TRect{l, b - w, r, b}, TRect{l, t, l + w, b},
                               TRect{r - w, t, r, b}})
-        Fill(painter, side, state.Pen.Color);
+        Fill(*dc, side, state.Pen.Color);
 }
 
 TSize GetTextExtent(HDC dc, std::u16string_view text) {
@@ -120,6 +205,7 @@ TEXTMETRIC GetTextMetrics(HDC dc) {
 }
 
 TColor GetPixel(HDC dc, int x, int y) {
+    dc->EndPainting();
     if (dc->Surface == nullptr || dc->Surface->devType() != QInternal::Image)
         return CLR_INVALID;
     const auto* image = static_cast<const QImage*>(dc->Surface);

@@ -3,13 +3,16 @@
 // holds the drawing state of a surface (selected font, brush and pen, text and background colour
 // and mode, graphics mode and world transform) and a stack of saved states. Every drawing call
 // goes through the world transform to the surface; a context without a surface measures text and
-// draws nothing.
+// draws nothing. Drawing keeps one painter on the surface from the first drawing call until
+// EndPainting, so that a picture of many fills pays for one painter, not one per fill; a solid
+// fill of an untransformed 32-bit image needs none and writes the pixels itself.
 
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Types.h"
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -44,11 +47,19 @@ struct TEXTMETRIC {
 
 class TDeviceContext {
 public:
-    // The surface is borrowed and must outlive the context; nullptr gives a measuring context.
-    explicit TDeviceContext(QPaintDevice* surface)
-        : Surface(surface) {}
+    // The surface is borrowed and must outlive the context; nullptr gives a measuring context. An
+    // image surface is not replaced while the context paints on it (EndPainting first).
+    explicit TDeviceContext(QPaintDevice* surface);
+    // Ends painting.
+    ~TDeviceContext();
     TDeviceContext(const TDeviceContext&) = delete;
     TDeviceContext& operator=(const TDeviceContext&) = delete;
+
+    // Ends the painter that drawing keeps on the surface, so that the surface holds everything
+    // drawn so far and may be read, copied, resized, replaced or painted on by others; the next
+    // drawing call begins a new painter. GetPixel and the owners of surfaces (bitmaps) call it
+    // before they touch the pixels; whoever else does must call it too.
+    void EndPainting();
 
     struct TState {
         TFontData Font;
@@ -64,6 +75,14 @@ public:
     QPaintDevice* const Surface;
     TState State;
     std::vector<TState> Saved;
+    // For checking the kept painter against separate ones: when true, every drawing call begins
+    // a painter of its own and ends it before it returns.
+    bool PainterPerCall = false;
+
+private:
+    friend class TContextPainter;
+    struct TPainting;
+    std::unique_ptr<TPainting> FPainting; // while a painter is active on the surface
 };
 
 using HDC = TDeviceContext*;

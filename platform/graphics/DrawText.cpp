@@ -161,9 +161,24 @@ TDrawTextLayout LayoutDrawText(std::u16string_view text, const TRect& rect, int 
 
 namespace {
 
+// QPainter::save on creation, restore when the scope ends, however it ends.
+class TPainterStateScope {
+public:
+    explicit TPainterStateScope(QPainter& painter)
+        : FPainter(painter) {
+        FPainter.save();
+    }
+    ~TPainterStateScope() { FPainter.restore(); }
+    TPainterStateScope(const TPainterStateScope&) = delete;
+    TPainterStateScope& operator=(const TPainterStateScope&) = delete;
+
+private:
+    QPainter& FPainter;
+};
+
 void DrawLine(QPainter& painter, const QFontMetrics& metrics, const TDrawTextLine& line,
               const TDeviceContext::TState& state) {
-    painter.save();
+    const TPainterStateScope scope(painter);
     painter.translate(line.X, line.Y);
     // The font's orientation turns the line about its top-left corner, counter-clockwise on a
     // screen whose y axis points down.
@@ -183,7 +198,6 @@ void DrawLine(QPainter& painter, const QFontMetrics& metrics, const TDrawTextLin
                                std::max(1, metrics.lineWidth())),
                          color);
     }
-    painter.restore();
 }
 
 } // namespace
@@ -201,12 +215,14 @@ int DrawText(HDC dc, std::u16string_view text, int count, TRect& rect, int forma
         rect = layout.Extent;
         return layout.Height;
     }
-    QPainter painter;
-    if (layout.Lines.empty() || !BeginPainting(painter, *dc))
+    const TContextPainter painter(*dc);
+    if (layout.Lines.empty() || !painter)
         return layout.Height;
-    painter.setClipRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()));
-    painter.setFont(font);
+    // The clip and the font are this call's; the painter goes back to the context's state after.
+    const TPainterStateScope scope(*painter);
+    painter->setClipRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()));
+    painter->setFont(font);
     for (const TDrawTextLine& line : layout.Lines)
-        DrawLine(painter, metrics, line, dc->State);
+        DrawLine(*painter, metrics, line, dc->State);
     return layout.Height;
 }

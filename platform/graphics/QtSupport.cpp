@@ -1,10 +1,9 @@
 #include "platform/graphics/QtSupport.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -65,16 +64,4 @@ QFont ToQFont(const TFontData& data) {
     font.setStrikeOut(data.Style.Contains(fsStrikeOut));
     font.setPixelSize(std::max(1, EmPixels(font, data.Height)));
     return font;
-}
-
-bool BeginPainting(QPainter& painter, const TDeviceContext& dc) {
-    if (dc.Surface == nullptr || dc.Surface->width() <= 0 || dc.Surface->height() <= 0)
-        return false;
-    if (!painter.begin(dc.Surface))
-        return false;
-    if (dc.State.GraphicsMode == GM_ADVANCED) {
-        const XFORM& x = dc.State.Transform;
-        painter.setWorldTransform(QTransform(x.eM11, x.eM12, x.eM21, x.eM22, x.eDx, x.eDy));
-    }
-    return true;
 }

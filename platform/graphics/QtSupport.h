@@ -23,6 +23,23 @@ QColor ToQColor(TColor rgb);
 // The Qt font for a logical font at 96 pixels per inch.
 QFont ToQFont(const TFontData& font);
 
-// Starts painting on the context's surface with its world transform (in GM_ADVANCED). False when
-// there is nothing to draw on: no surface, or one without pixels.
-bool BeginPainting(QPainter& painter, const TDeviceContext& dc);
+// The painter of one drawing call: the context's painter on its surface, begun when the context
+// has none active, with the world transform of the context's state (in GM_ADVANCED) set when it
+// differs from the one set last. Empty when there is nothing to draw on: no surface, or one
+// without pixels. A call that changes more of the painter's state saves and restores it.
+class TContextPainter {
+public:
+    explicit TContextPainter(TDeviceContext& dc);
+    // Ends the context's painter when the context paints call by call.
+    ~TContextPainter();
+    TContextPainter(const TContextPainter&) = delete;
+    TContextPainter& operator=(const TContextPainter&) = delete;
+
+    explicit operator bool() const { return FPainter != nullptr; }
+    QPainter& operator*() const { return *FPainter; }
+    QPainter* operator->() const { return FPainter; }
+
+private:
+    TDeviceContext& FDC;
+    QPainter* FPainter = nullptr;
+};

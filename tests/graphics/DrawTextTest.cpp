@@ -12,6 +12,7 @@ namespace {
 class DrawTextOnImage : public ::testing::Test {
 protected:
     void Prepare(int width, int height, int fontHeight = -20) {
+        FDC.reset(); // its painter ends before the image it paints on is replaced
         FImage = WhiteImage(width, height);
         FDC = std::make_unique<TDeviceContext>(&FImage);
         SelectFont(FDC.get(), {u"Tahoma", fontHeight, {}, 0, DEFAULT_CHARSET});

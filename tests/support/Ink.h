@@ -6,13 +6,14 @@
 #include "platform/graphics/Types.h"
 
 #include <QImage>
+#include <gtest/gtest.h>
 #include <optional>
 #include <utility>
 #include <vector>
 
-// The picture of a platform bitmap: its device context draws on this image.
+// The picture of a platform bitmap, with everything drawn on it so far.
 inline const QImage& BitmapImage(TBitmap& bitmap) {
-    return *static_cast<const QImage*>(bitmap.Canvas().Handle()->Surface);
+    return bitmap.Image();
 }
 
 // Whether any pixel of the image has the colour (0x00BBGGRR).
@@ -64,6 +65,22 @@ inline std::vector<std::pair<int, int>> InkRuns(const QImage& image, bool rows) 
         inRun = ink;
     }
     return runs;
+}
+
+// Whether two pictures have the same size and pixels; otherwise where the first difference is.
+inline ::testing::AssertionResult SamePicture(const QImage& actual, const QImage& expected) {
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure()
+               << "size " << actual.width() << " x " << actual.height() << ", expected "
+               << expected.width() << " x " << expected.height();
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y))
+                return ::testing::AssertionFailure()
+                       << "pixel (" << x << ", " << y << ") is "
+                       << QString::number(actual.pixel(x, y), 16).toStdString() << ", expected "
+                       << QString::number(expected.pixel(x, y), 16).toStdString();
+    return ::testing::AssertionSuccess();
 }
 
 inline QImage WhiteImage(int width, int height) {
