@@ -133,9 +133,9 @@ TEST(TWinControl, TabOrderMovesAControlAmongItsSiblings) {
 
 TEST(TWinControl, TakesAndFreesManyChildrenInLinearTime) {
     // Each new child once rebuilt the whole tab chain, and each child leaving the form walked
-    // Qt's focus chain of the window: 10,000 edits took 24 s. Linear time stays far below the
-    // bound also under the sanitizers.
-    constexpr int kCount = 10000;
+    // Qt's focus chain of the window: 30,000 edits took more than a minute in an optimised build.
+    // Linear time stays far below the bound also under the sanitizers.
+    constexpr int kCount = 30000;
     const auto start = std::chrono::steady_clock::now();
     {
         TForm form(nullptr);
@@ -151,7 +151,7 @@ TEST(TWinControl, TakesAndFreesManyChildrenInLinearTime) {
         EXPECT_EQ(NextTabStop(edits[kCount - 1]->Handle()), edits[0]->Handle());
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(took.count(), 12.0) << "seconds to take and free " << kCount << " edits";
+    EXPECT_LT(took.count(), 40.0) << "seconds to take and free " << kCount << " edits";
 }
 
 TEST(TEdit, KeepsAnyTextWhole) {
