@@ -14,3 +14,13 @@ mkdir -p build-fuzz/corpus
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     build-fuzz/fuzz/qrcode_fuzzer -max_total_time="$seconds" -max_len=8000 -len_control=0 -timeout=30 \
     -print_final_stats=1 -artifact_prefix=build-fuzz/ build-fuzz/corpus fuzz/seeds
+
+# The form-layout reader fuzzer: any bytes as the layout of the program's form, seeded with the
+# program's own layout. Its corpus grows in build-fuzz/corpus-layout.
+cmake --build build-fuzz -j 4 --target layout_fuzzer
+mkdir -p build-fuzz/corpus-layout
+cp app/totpf.dfm build-fuzz/corpus-layout/
+UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
+    build-fuzz/fuzz/layout_fuzzer -max_total_time="$seconds" -max_len=8000 -timeout=30 \
+    -dict=fuzz/layout.dict -print_final_stats=1 -artifact_prefix=build-fuzz/layout- \
+    build-fuzz/corpus-layout

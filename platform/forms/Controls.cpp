@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QWidget>
 #include <algorithm>
+#include <iterator>
 
 TControl::TControl(TComponent* owner, QWidget* widget)
     : TComponent(owner)
@@ -54,8 +55,22 @@ int TControl::Height() const {
     return FWidget->height();
 }
 
+namespace {
+
+// Qt keeps a widget's size within QWIDGETSIZE_MAX (2^24 - 1); positions are kept within the same
+// distance of the origin, so that an edge (position plus size) always fits an int.
+int ClampPosition(int value) {
+    return std::clamp(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+int ClampSize(int value) {
+    return std::clamp(value, 0, QWIDGETSIZE_MAX);
+}
+
+} // namespace
+
 void TControl::SetBounds(int left, int top, int width, int height) {
-    FWidget->setGeometry(left, top, std::max(0, width), std::max(0, height));
+    FWidget->setGeometry(ClampPosition(left), ClampPosition(top), ClampSize(width),
+                         ClampSize(height));
 }
 
 void TControl::SetVisible(bool value) {
@@ -144,7 +159,10 @@ void TControl::SetParentComponent(TComponent* parent) {
         SetParent(container);
 }
 
+// What the control owns goes first, while its widget still holds theirs: a widget deleted in a
+// window leaves its focus chain at once, while one taken out of a window walks the whole chain.
 TWinControl::~TWinControl() {
+    DestroyComponents();
     while (!FControls.empty())
         FControls.back()->SetParent(nullptr);
 }
@@ -184,17 +202,33 @@ void TWinControl::ColorChanged() {
             control->ParentColorChanged();
 }
 
+// A new windowed control comes last in tab order. Chaining it after the one that was last gives
+// the chain that UpdateTabChain builds, whose other pairs already follow each other, without
+// walking every sibling again: a parent of many controls gets them in linear time.
 void TWinControl::InsertControl(TControl* control) {
     FControls.push_back(control);
     if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
+        QWidget* previous = FTabList.empty() ? Handle() : FTabList.back()->Handle();
         FTabList.push_back(windowed);
-        UpdateTabChain();
+        QWidget::setTabOrder(previous, windowed->Handle());
     }
 }
 
+namespace {
+
+// Searches from the end, where the control is when controls leave last first, as they do when
+// their parent or their owner frees them.
+template <class T> void EraseFromEnd(std::vector<T*>& list, const TControl* control) {
+    const auto found = std::find(list.rbegin(), list.rend(), control);
+    if (found != list.rend())
+        list.erase(std::next(found).base());
+}
+
+} // namespace
+
 void TWinControl::RemoveControl(TControl* control) {
-    std::erase(FControls, control);
-    std::erase(FTabList, control);
+    EraseFromEnd(FControls, control);
+    EraseFromEnd(FTabList, control);
 }
 
 // Qt's focus chain is a ring, and Qt leaves a pair alone that already follows each other on it.

@@ -85,7 +85,8 @@ private:
 // A control that contains other controls and takes the keyboard focus in tab order.
 class TWinControl : public TControl {
 public:
-    // The children leave this control first: their widgets must not die with its widget.
+    // Frees the components that the control owns, then the remaining children leave it: their
+    // widgets must not die with its widget.
     ~TWinControl() override;
 
     int ControlCount() const { return static_cast<int>(FControls.size()); }

@@ -8,8 +8,10 @@
 #include <QPainter>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -102,9 +104,26 @@ int CheckWritable(const std::string& path) {
     return 0;
 }
 
+// The file that path names: a symbolic link (or a chain of them) gives the file it points to, so
+// that the new file replaces that one in its own folder and the link stays, as writing through
+// open() would. A link that leads nowhere or in a loop cannot be written through: ENOENT, ELOOP.
+// Returns 0 or the errno.
+int FollowLinks(std::string& path) {
+    struct stat entry {};
+    if (lstat(path.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode))
+        return 0; // no link: the steps that follow report what there is to report
+    std::unique_ptr<char, void (*)(void*)> target(realpath(path.c_str(), nullptr), std::free);
+    if (target == nullptr)
+        return errno;
+    path = target.get();
+    return 0;
+}
+
 // Writes the bytes to a new file in the target's folder and renames it over the target, so the
 // target is either the old file or the complete new one. Returns 0 or the failing step's errno.
-int ReplaceFile(const std::string& path, const QByteArray& bytes) {
+int ReplaceFile(std::string path, const QByteArray& bytes) {
+    if (const int error = FollowLinks(path); error != 0)
+        return error;
     if (const int error = CheckWritable(path); error != 0)
         return error;
     // A short name of its own, so that a target name near the length limit still has room.

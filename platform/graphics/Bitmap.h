@@ -26,8 +26,10 @@ public:
 
     // Writes the bitmap as a Windows BMP file; an empty bitmap gives an empty file. fileName may
     // name a drive (NativeFileName). An existing file is replaced only once the new one is
-    // complete, so a failed save leaves it as it was. Raises EFCreateError
-    // "Cannot create file "<fileName>". <system error text>" on failure.
+    // complete, so a failed save leaves it as it was. A symbolic link stays: the file it points
+    // to is replaced, in that file's folder; a link that leads to no file cannot be saved
+    // through. Raises EFCreateError "Cannot create file "<fileName>". <system error text>" on
+    // failure.
     void SaveToFile(const String& fileName) const;
 
     // The pixels, with everything drawn so far on the canvas, for reading or copying them (the

@@ -2,7 +2,7 @@
 
 #include "platform/rtl/Exception.h"
 
-#include <algorithm>
+#include <cstdlib>
 #include <cxxabi.h>
 
 String ClassNameOf(const std::type_info& type) {
@@ -34,18 +34,22 @@ void TPersistent::AssignError(const TPersistent* source) const {
 TComponent::TComponent(TComponent* owner)
     : FOwner(owner) {
     if (FOwner != nullptr)
-        FOwner->FComponents.push_back(this);
+        FOwner->FComponents.Add(this);
 }
 
 TComponent::~TComponent() {
-    while (!FComponents.empty())
-        delete FComponents.back(); // each destructor removes itself from the list
+    DestroyComponents();
     if (FOwner != nullptr)
-        std::erase(FOwner->FComponents, this);
+        FOwner->FComponents.Remove(this);
 }
 
-TComponent* TComponent::FindComponent(std::u16string_view name) const {
-    const auto found = std::find_if(FComponents.begin(), FComponents.end(),
-                                    [&](const TComponent* c) { return c->Name() == name; });
-    return found != FComponents.end() ? *found : nullptr;
+void TComponent::DestroyComponents() {
+    while (TComponent* last = FComponents.Last())
+        delete last; // each destructor removes itself from the list
+}
+
+void TComponent::SetName(const String& name) {
+    if (FOwner != nullptr)
+        FOwner->FComponents.Rename(this, name);
+    FName = name;
 }

@@ -1,13 +1,13 @@
 #pragma once
 // Objects, persistent objects and components of the platform.
 
+#include "platform/rtl/ComponentList.h"
 #include "platform/rtl/String.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
-#include <vector>
 
 // The class name of a C++ type as the platform names classes ("TqxBarCodeQRCodeSymbology").
 String ClassNameOf(const std::type_info& type);
@@ -63,7 +63,8 @@ protected:
 class TReader;
 
 // A persistent object that can own other components: an owner frees what it owns, last created
-// first. A component freed on its own leaves its owner's list.
+// first. A component freed on its own leaves its owner's list. Components(i) counts in creation
+// order; FindComponent gives the first created of that exact name.
 class TComponent : public TPersistent {
     friend class TReader;
 
@@ -75,11 +76,14 @@ public:
 
     TComponent* Owner() const { return FOwner; }
     const String& Name() const { return FName; }
-    void SetName(const String& name) { FName = name; }
+    void SetName(const String& name);
 
-    int ComponentCount() const { return static_cast<int>(FComponents.size()); }
-    TComponent* Components(int index) const { return FComponents.at(index); }
-    TComponent* FindComponent(std::u16string_view name) const;
+    int ComponentCount() const { return FComponents.Count(); }
+    // An index outside 0..ComponentCount()-1 raises std::out_of_range.
+    TComponent* Components(int index) const { return FComponents.At(index); }
+    TComponent* FindComponent(std::u16string_view name) const { return FComponents.Find(name); }
+    // Frees the owned components, last created first, as the destructor does.
+    void DestroyComponents();
 
     // True while a layout reader is setting this component's properties; property writers that
     // depend on each other (a label's size on its caption and word wrap) wait for Loaded.
@@ -98,7 +102,7 @@ protected:
 private:
     TComponent* FOwner;
     String FName;
-    std::vector<TComponent*> FComponents;
+    TComponentList FComponents;
     bool FLoading = false;
 };
 

@@ -24,7 +24,7 @@ public:
                 Format(u"A layout of %s cannot be read into a %s", {className, FRoot.ClassName()}));
         FParser.Next();
         BeginLoading(FRoot);
-        ReadBody(FRoot);
+        ReadBody(FRoot, 1);
         if (FParser.Token().Kind != TLayoutTokenKind::End)
             FParser.Error(u"Text after the end of the layout");
         for (TComponent* component : FLoaded)
@@ -50,19 +50,26 @@ private:
         FLoaded.push_back(&component);
     }
 
-    // Properties, then nested objects, then "end".
-    void ReadBody(TComponent& component) {
+    // Properties, then nested objects, then "end"; the component's object is at nesting level
+    // level, the root's being 1.
+    void ReadBody(TComponent& component, int level) {
         while (!FParser.IsKeyword(u"object") && !FParser.IsKeyword(u"end")) {
             if (FParser.Token().Kind == TLayoutTokenKind::End)
                 FParser.Error(u"'end' expected");
             ReadProperty(component);
         }
         while (FParser.IsKeyword(u"object"))
-            ReadChild(component);
-        FParser.Next(); // end
+            ReadChild(component, level + 1);
+        if (!FParser.IsKeyword(u"end"))
+            FParser.Error(u"'end' expected");
+        FParser.Next();
     }
 
-    void ReadChild(TComponent& enclosing) {
+    void ReadChild(TComponent& enclosing, int level) {
+        // Each level is a step of recursion: the limit keeps the stack bounded.
+        if (level > kMaxLayoutNesting)
+            FParser.Error(
+                Format(u"Objects nested more than %s deep", {IntToStr(kMaxLayoutNesting)}));
         ExpectObject();
         const String name = ExpectIdentifierAt();
         if (FRoot.FindComponent(name) != nullptr)
@@ -85,7 +92,7 @@ private:
                 FParser.Error(Format(u"Field %s of %s cannot hold a %s",
                                      {name, FRoot.ClassName(), componentClass->Name}));
         FParser.Next();
-        ReadBody(*component);
+        ReadBody(*component, level);
     }
 
     // Path = value, where each step of the path but the last is a settings object.

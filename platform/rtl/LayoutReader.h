@@ -17,11 +17,15 @@
 // Loaded runs in reading order, the root's first.
 //
 // Errors raise EReadError naming the line: an unknown class, property or method, a value of the
-// wrong kind or out of range, a duplicate name, a malformed text. Exceptions that a component's
-// construction or a property writer raise pass through unchanged.
+// wrong kind or out of range, a duplicate name, a missing or misplaced keyword, a text that ends
+// early, objects nested more than kMaxLayoutNesting deep (the root is the first level), a
+// malformed text. Exceptions that a component's construction or a property writer raise pass
+// through unchanged. Reading time grows with the number of objects, not with its square.
 
 #include "platform/rtl/Classes.h"
 
 #include <string_view>
+
+inline constexpr int kMaxLayoutNesting = 256;
 
 void ReadLayout(TComponent& root, std::string_view text);

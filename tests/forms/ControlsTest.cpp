@@ -4,7 +4,9 @@
 #include "platform/forms/Label.h"
 
 #include <QWidget>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -64,6 +66,37 @@ TEST(TControl, BoundsAndVisibilityReachTheWidget) {
     EXPECT_FALSE(edit->Handle()->isHidden());
 }
 
+TEST(TControl, BoundsBeyondWhatAWidgetHoldsAreClampedToIt) {
+    // Qt keeps a widget's size within QWIDGETSIZE_MAX; positions are held to the same range, so
+    // that a right or bottom edge is never beyond what an int holds.
+    constexpr int kMax = QWIDGETSIZE_MAX;
+    constexpr int kHuge = std::numeric_limits<int>::max();
+    constexpr int kTiny = std::numeric_limits<int>::min();
+    struct Case {
+        int Left, Top, Width, Height;
+        QRect Expected;
+    } cases[] = {
+        {kHuge, 16, 120, 21, QRect(kMax, 16, 120, 21)},
+        {97, kHuge, 120, 21, QRect(97, kMax, 120, 21)},
+        {97, 16, kHuge, kHuge, QRect(97, 16, kMax, kMax)},
+        {kHuge, kHuge, kHuge, kHuge, QRect(kMax, kMax, kMax, kMax)},
+        {kTiny, kTiny, kTiny, kTiny, QRect(-kMax, -kMax, 0, 0)},
+        {-5000, 70000, 0, 1, QRect(-5000, 70000, 0, 1)}, // within range: as given
+    };
+    TForm form(nullptr);
+    auto* edit = new TEdit(&form);
+    edit->SetParent(&form);
+    for (const Case& c : cases) {
+        edit->SetBounds(c.Left, c.Top, c.Width, c.Height);
+        EXPECT_EQ(edit->Handle()->geometry(), c.Expected) << c.Left << ' ' << c.Top;
+        EXPECT_EQ(QRect(edit->Left(), edit->Top(), edit->Width(), edit->Height()), c.Expected);
+    }
+    edit->SetBounds(0, 0, 10, 10);
+    edit->SetLeft(kHuge);
+    edit->SetHeight(kHuge);
+    EXPECT_EQ(edit->Handle()->geometry(), QRect(kMax, 0, 10, kMax)) << "one side at a time";
+}
+
 TEST(TControl, ChildrenOutliveAParentFreedBeforeThem) {
     TComponent owner(nullptr);
     auto* box = new TGroupBox(&owner);
@@ -96,6 +129,29 @@ TEST(TWinControl, TabOrderMovesAControlAmongItsSiblings) {
     TEdit orphan(nullptr);
     orphan.SetTabOrder(3);
     EXPECT_EQ(orphan.TabOrder(), -1);
+}
+
+TEST(TWinControl, TakesAndFreesManyChildrenInLinearTime) {
+    // Each new child once rebuilt the whole tab chain, and each child leaving the form walked
+    // Qt's focus chain of the window: 30,000 edits took more than a minute in an optimised build.
+    // Linear time stays far below the bound also under the sanitizers.
+    constexpr int kCount = 30000;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        TForm form(nullptr);
+        std::vector<TEdit*> edits;
+        for (int i = 0; i < kCount; ++i) {
+            edits.push_back(new TEdit(&form));
+            edits.back()->SetParent(&form);
+        }
+        ASSERT_EQ(form.ControlCount(), kCount);
+        EXPECT_EQ(edits[kCount - 1]->TabOrder(), kCount - 1);
+        EXPECT_EQ(NextTabStop(edits[0]->Handle()), edits[1]->Handle());
+        EXPECT_EQ(NextTabStop(edits[kCount - 2]->Handle()), edits[kCount - 1]->Handle());
+        EXPECT_EQ(NextTabStop(edits[kCount - 1]->Handle()), edits[0]->Handle());
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took.count(), 40.0) << "seconds to take and free " << kCount << " edits";
 }
 
 TEST(TEdit, KeepsAnyTextWhole) {

@@ -2,14 +2,17 @@
 
 #include "platform/rtl/Exception.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/UnprivilegedUser.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -171,4 +174,94 @@ TEST(TBitmap, AnEmptyBitmapGivesAnEmptyFile) {
     TBitmap().SaveToFile(ToString(path));
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(QFile(path).size(), 0);
+}
+
+namespace {
+
+bool IsLinkTo(const QString& link, const QString& target) {
+    return QFileInfo(link).isSymLink() && QFile::symLinkTarget(link) == target;
+}
+
+} // namespace
+
+TEST(TBitmap, SavingThroughSymbolicLinksReplacesTheFileTheyPointTo) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("pictures"));
+    const QString target = folder.filePath("pictures/picture.bmp");
+    WriteAll(target, "old");
+    ASSERT_EQ(chmod(target.toUtf8().constData(), 0640), 0);
+    const QString link = folder.filePath("link.bmp");
+    const QString chained = folder.filePath("chained.bmp");
+    ASSERT_EQ(symlink("pictures/picture.bmp", link.toUtf8().constData()), 0); // relative
+    ASSERT_EQ(symlink(link.toUtf8().constData(), chained.toUtf8().constData()), 0);
+
+    TBitmap bitmap;
+    Paint(bitmap);
+    for (const QString& path : {link, chained}) {
+        WriteAll(target, "old");
+        bitmap.SaveToFile(ToString(path));
+        EXPECT_EQ(QImage(target).size(), QSize(30, 20)) << path.toStdString();
+        EXPECT_TRUE(IsLinkTo(link, target));
+        EXPECT_TRUE(IsLinkTo(chained, link));
+        struct stat replaced {};
+        ASSERT_EQ(stat(target.toUtf8().constData(), &replaced), 0);
+        EXPECT_EQ(replaced.st_mode & 07777, 0640u);
+    }
+    EXPECT_EQ(QDir(folder.filePath("pictures")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"picture.bmp"});
+}
+
+TEST(TBitmap, ALinkThatCannotBeSavedThroughIsRefusedAndKeptAsItWas) {
+    QTemporaryDir base;
+    // Open to the unprivileged user: links in a folder anyone may write, pictures in folders
+    // that only root may write.
+    ASSERT_EQ(chmod(base.path().toUtf8().constData(), 0755), 0);
+    QDir(base.path()).mkdir("links");
+    QDir(base.path()).mkdir("locked");
+    ASSERT_EQ(chmod(base.filePath("links").toUtf8().constData(), 0777), 0);
+    const QString lockedPicture = base.filePath("locked/picture.bmp");
+    WriteAll(lockedPicture, "the previous picture");
+    ASSERT_EQ(chmod(lockedPicture.toUtf8().constData(), 0666), 0);
+    const QString readOnlyPicture = base.filePath("links/read-only.bmp");
+    WriteAll(readOnlyPicture, "the previous picture");
+    ASSERT_EQ(chmod(readOnlyPicture.toUtf8().constData(), 0444), 0);
+
+    struct Case {
+        const char* link;
+        QString target;
+        int error;
+    } cases[] = {
+        {"dangling.bmp", base.filePath("links/missing.bmp"), ENOENT},
+        {"loop.bmp", base.filePath("links/loop.bmp"), ELOOP},
+        {"read-only-link.bmp", readOnlyPicture, EACCES},
+        {"locked-folder.bmp", lockedPicture, EACCES},
+    };
+    for (const Case& c : cases)
+        ASSERT_EQ(symlink(c.target.toUtf8().constData(),
+                          base.filePath(QString("links/") + c.link).toUtf8().constData()),
+                  0);
+    ASSERT_EQ(chmod(base.filePath("locked").toUtf8().constData(), 0555), 0);
+
+    TBitmap bitmap;
+    Paint(bitmap);
+    for (const Case& c : cases) {
+        const QString link = base.filePath(QString("links/") + c.link);
+        try {
+            const TUnprivilegedUser user;
+            bitmap.SaveToFile(ToString(link));
+            ADD_FAILURE() << "saved through " << c.link;
+        } catch (const EFCreateError& e) {
+            EXPECT_EQ(e.Message(), u"Cannot create file \"" + ToString(link) + u"\". " +
+                                       Str(std::generic_category().message(c.error)));
+        }
+        EXPECT_TRUE(IsLinkTo(link, c.target)) << c.link;
+    }
+    EXPECT_EQ(ReadAll(lockedPicture), "the previous picture");
+    EXPECT_EQ(ReadAll(readOnlyPicture), "the previous picture");
+    EXPECT_EQ(QDir(base.filePath("links")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{"dangling.bmp", "locked-folder.bmp", "loop.bmp", "read-only-link.bmp",
+                           "read-only.bmp"}));
+    ASSERT_EQ(chmod(base.filePath("locked").toUtf8().constData(), 0755), 0);
+    EXPECT_EQ(QDir(base.filePath("locked")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"picture.bmp"});
 }

@@ -3,6 +3,7 @@
 #include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -42,6 +43,61 @@ TEST(TComponent, FreedComponentLeavesItsOwner) {
     delete child;
     EXPECT_EQ(owner.ComponentCount(), 0);
     EXPECT_EQ(freed.size(), 1u);
+}
+
+TEST(TComponent, KeepsCreationOrderAndFindsByNameWhateverLeavesOrIsRenamed) {
+    std::vector<String> freed;
+    TComponent owner(nullptr);
+    std::vector<TTracked*> children;
+    for (const char16_t* name : {u"a", u"b", u"c", u"d", u"e", u"b"}) {
+        children.push_back(new TTracked(&owner, &freed));
+        children.back()->SetName(name);
+    }
+    const auto names = [&owner] {
+        std::vector<String> list;
+        for (int i = 0; i < owner.ComponentCount(); ++i)
+            list.push_back(owner.Components(i)->Name());
+        return list;
+    };
+    EXPECT_EQ(owner.FindComponent(u"b"), children[1]) << "the first created of equal names";
+    EXPECT_EQ(owner.FindComponent(u"B"), nullptr) << "names compare with their letter case";
+
+    delete children[1]; // from the middle
+    delete children[0]; // from the front
+    EXPECT_EQ(names(), (std::vector<String>{u"c", u"d", u"e", u"b"}));
+    EXPECT_EQ(owner.FindComponent(u"b"), children[5]);
+    EXPECT_EQ(owner.FindComponent(u"a"), nullptr);
+
+    children[3]->SetName(u"z");
+    EXPECT_EQ(owner.FindComponent(u"d"), nullptr);
+    EXPECT_EQ(owner.FindComponent(u"z"), children[3]);
+    children[5]->SetName(u"c");
+    EXPECT_EQ(owner.FindComponent(u"c"), children[2]) << "created before the renamed one";
+    delete children[2];
+    EXPECT_EQ(owner.FindComponent(u"c"), children[5]);
+
+    auto* added = new TTracked(&owner, &freed);
+    added->SetName(u"new");
+    EXPECT_EQ(names(), (std::vector<String>{u"z", u"e", u"c", u"new"}));
+    EXPECT_THROW(owner.Components(4), std::out_of_range);
+    EXPECT_THROW(owner.Components(-1), std::out_of_range);
+}
+
+TEST(TComponent, FreeingChildrenFirstCreatedFirstKeepsTheRestInOrder) {
+    std::vector<String> freed;
+    TComponent owner(nullptr);
+    for (int i = 0; i < 1000; ++i)
+        (new TTracked(&owner, &freed))->SetName(IntToStr(i));
+    for (int i = 0; i < 990; ++i) {
+        ASSERT_EQ(owner.Components(0)->Name(), IntToStr(i));
+        delete owner.Components(0);
+    }
+    ASSERT_EQ(owner.ComponentCount(), 10);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(owner.Components(i)->Name(), IntToStr(990 + i));
+        EXPECT_EQ(owner.FindComponent(IntToStr(990 + i)), owner.Components(i));
+    }
+    EXPECT_EQ(owner.FindComponent(u"989"), nullptr);
 }
 
 TEST(TPersistent, AssignBetweenUnlikeClassesNamesBoth) {

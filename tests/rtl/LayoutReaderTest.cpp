@@ -124,6 +124,16 @@ TEST(LayoutReader, RejectsWhatItCannotReadNamingTheLine) {
         {"inherited Root: TGadgetRoot\nend\n", u"'object' expected (line 1)"},
         {"object Root: TGadgetRoot\n  object First: TGadget\n", u"'end' expected (line 3)"},
         {"object Root: TGadgetRoot\nend\nend\n", u"Text after the end of the layout (line 3)"},
+        {"object Root: TGadgetRoot\n  object First: TGadget\n  end\n", u"'end' expected (line 4)"},
+        {"object Root: TGadgetRoot\n  object First: TGadget\n  end\nfinish\n",
+         u"'end' expected (line 4)"},
+        {"object Root: TGadgetRoot\n  object First: TGadget\n  end\n5\n",
+         u"'end' expected (line 4)"},
+        {"object Root: TGadgetRoot\n  object First: TGadget\n  end\n'end'\n",
+         u"'end' expected (line 4)"},
+        {"object Root: TGadgetRoot\n  object First: TGadget\n    object Second: TDarkGadget\n"
+         "    end\n  Left = 1\n  end\nend\n",
+         u"'end' expected (line 5)"},
     };
     for (const auto& c : cases) {
         TGadgetRoot root;
