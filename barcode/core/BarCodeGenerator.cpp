@@ -1,5 +1,6 @@
 #include "barcode/core/BarCodeGenerator.h"
 
+#include "barcode/core/BarCodeExtent.h"
 #include "barcode/core/BarCodeSymbology.h"
 #include "platform/editors/AdjustFontSize.h"
 #include "platform/editors/Geometry.h"
@@ -8,6 +9,8 @@
 #include "platform/rtl/Math.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 TqxCustomBarCodeGenerator::TCallScope::TCallScope(TqxCustomBarCodeGenerator& generator,
@@ -94,8 +97,9 @@ int TqxCustomBarCodeGenerator::GetBarCodeWidth(const String&) {
 TSize TqxCustomBarCodeGenerator::CalculateBarCodeSize(const String& text, const TFont& font) {
     TSize size{GetBarCodeWidth(text), GetBarHeight()};
     if (GetSymbology()->ShowText())
-        size.cy += GetTextHeight(GetDisplayText(text), font);
-    size.cy += (GetTopQuietZone() + GetBottomQuietZone()) * GetSymbology()->ModuleWidth();
+        size.cy = AddExtents(size.cy, GetTextHeight(GetDisplayText(text), font));
+    const int quietZones = GetTopQuietZone() + GetBottomQuietZone();
+    size.cy = AddExtents(size.cy, MultiplyExtent(quietZones, GetSymbology()->ModuleWidth()));
     return size;
 }
 
@@ -103,8 +107,11 @@ int TqxCustomBarCodeGenerator::CalculateFontHeight(const TRect& bounds, const TF
                                                    const String& text) {
     const float scaleX =
         GetScaleX({bounds.Width(), bounds.Height()}, CalculateBarCodeSize(text, font));
-    // Truncated towards zero, so a character height (negative) stays negative.
-    return static_cast<int>(Trunc(static_cast<double>(scaleX) * font.Height()));
+    // Truncated towards zero, so a character height (negative) stays negative. A height beyond
+    // the int range is held at its end; the font renders no larger than MaxFontPixels anyway.
+    constexpr std::int64_t Largest = std::numeric_limits<int>::max();
+    return static_cast<int>(
+        std::clamp(Trunc(static_cast<double>(scaleX) * font.Height()), -Largest, Largest));
 }
 
 int TqxCustomBarCodeGenerator::GetTextHeight(const String& text, const TFont& font) {

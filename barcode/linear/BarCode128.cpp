@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -92,6 +93,17 @@ bool IsControl(char16_t character) {
     return character < u' ';
 }
 
+// A run of this many digits enters set C under csAuto.
+constexpr int DigitsThatEnterC = 4;
+
+// The digits with which the text from position (1-based) on begins, counted up to limit: the set
+// choice never needs to know more.
+int LeadingDigits(std::u16string_view text, int position, int limit) {
+    const auto ahead =
+        text.substr(static_cast<std::size_t>(position - 1), static_cast<std::size_t>(limit));
+    return static_cast<int>(std::ranges::find_if_not(ahead, IsAsciiDigit) - ahead.begin());
+}
+
 // The start symbol and the code change into each code set.
 struct TCodeSetSymbols {
     int Start;
@@ -119,6 +131,45 @@ const bool Published = TPublished<TqxBarCode128Symbology>()
 
 // --- TqxBarCode128Generator ---
 
+template <class Request> TqxBarCodeErrorType TqxBarCode128Generator::EncodingOnce(Request request) {
+    class TRequestScope {
+    public:
+        explicit TRequestScope(TqxBarCode128Generator& generator)
+            : FGenerator(generator)
+            , FOuter(std::exchange(generator.FInRequest, true)) {}
+        ~TRequestScope() {
+            FGenerator.FInRequest = FOuter;
+            if (!FOuter)
+                FGenerator.FRequestEncoding.reset();
+        }
+        TRequestScope(const TRequestScope&) = delete;
+        TRequestScope& operator=(const TRequestScope&) = delete;
+
+    private:
+        TqxBarCode128Generator& FGenerator;
+        bool FOuter;
+    };
+    const TRequestScope scope(*this);
+    return request();
+}
+
+TqxBarCodeErrorType TqxBarCode128Generator::CalculateSize(const String& text,
+                                                          TqxCustomBarCodeSymbology* symbology,
+                                                          const TFont& font, int& width,
+                                                          int& height) {
+    return EncodingOnce([&] {
+        return TqxBarCodeEANTypeGenerator::CalculateSize(text, symbology, font, width, height);
+    });
+}
+
+TqxBarCodeErrorType TqxBarCode128Generator::Paint(TqxBarCodeCustomPainter* painter,
+                                                  const TRect& bounds, const String& text,
+                                                  TqxCustomBarCodeSymbology* symbology,
+                                                  const TFont& font) {
+    return EncodingOnce(
+        [&] { return TqxBarCodeEANTypeGenerator::Paint(painter, bounds, text, symbology, font); });
+}
+
 TqxBarCodeErrorType TqxBarCode128Generator::CheckText(const String& text) {
     return CheckCharacterSet(text, GetSymbology()->CharacterSet());
 }
@@ -137,6 +188,14 @@ int TqxBarCode128Generator::GetRightQuietZone() {
 }
 
 String TqxBarCode128Generator::GetEncodedText(const String& text) {
+    if (!FInRequest)
+        return EncodeText(text);
+    if (!FRequestEncoding || FRequestEncoding->Text != text)
+        FRequestEncoding = TEncoding{text, EncodeText(text)};
+    return FRequestEncoding->Encoded;
+}
+
+String TqxBarCode128Generator::EncodeText(const String& text) {
     const TqxBarCode128CharacterSet fixedSet = GetSymbology()->CharacterSet();
     TqxBarCode128CharacterSet codeSet = fixedSet == csAuto ? csB : fixedSet;
     String encoded;
@@ -242,24 +301,22 @@ TqxBarCode128Generator::GetNextSymbol(const String& text, int& position,
 
 bool TqxBarCode128Generator::NeedCodeC(const String& text, int position,
                                        TqxBarCode128CharacterSet previousSet) {
-    const auto rest = std::u16string_view(text).substr(static_cast<std::size_t>(position - 1));
-    const auto digits =
-        static_cast<int>(std::ranges::find_if_not(rest, IsAsciiDigit) - rest.begin());
     // Entering C costs a code change, and often one back, which three digits do not earn; once
-    // in C, every pair saves a symbol.
-    return digits > 3 || (digits >= 2 && previousSet == csC);
+    // in C, every pair saves a symbol. Four digits decide, so the count stops there.
+    const int digits = LeadingDigits(text, position, DigitsThatEnterC);
+    return digits >= DigitsThatEnterC || (digits >= 2 && previousSet == csC);
 }
 
 bool TqxBarCode128Generator::NeedCodeA(const String& text, int position,
                                        TqxBarCode128CharacterSet previousSet) {
+    // The run of digits and control characters from position on holds a control character when
+    // the first character after its leading digits is one. Where NeedCodeC answered no, fewer
+    // than four digits lead, so the look-ahead ends within four characters.
     const auto rest = std::u16string_view(text).substr(static_cast<std::size_t>(position - 1));
-    // The run of digits and control characters from position on.
-    for (const char16_t character : rest) {
-        if (IsControl(character))
-            return true;
-        if (!IsAsciiDigit(character))
-            break;
-    }
+    const int digits = LeadingDigits(text, position, DigitsThatEnterC);
+    const auto next = static_cast<std::size_t>(digits);
+    if (digits < DigitsThatEnterC && next < rest.size() && IsControl(rest[next]))
+        return true;
     return previousSet == csA && !rest.empty() && IsAsciiDigit(rest.front());
 }
 

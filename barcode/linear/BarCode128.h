@@ -8,6 +8,7 @@
 #include "barcode/linear/BarCodeLinear.h"
 
 #include <cstdint>
+#include <optional>
 
 // csA, csB and csC are the code sets of that name; under csAuto the generator chooses the set
 // symbol by symbol. The generator also uses csA to csC for the set of the symbol in hand.
@@ -16,6 +17,16 @@ enum TqxBarCode128CharacterSet : std::uint8_t { csAuto, csA, csB, csC };
 class TqxBarCode128Symbology;
 
 class TqxBarCode128Generator : public TqxBarCodeEANTypeGenerator {
+public:
+    // The framework's size and paint requests. The framework asks for the encoded text several
+    // times in one request (module count, row, width, size, drawing); within a request the text
+    // is encoded once, and the encoding is dropped when the request ends.
+    TqxBarCodeErrorType CalculateSize(const String& text, TqxCustomBarCodeSymbology* symbology,
+                                      const TFont& font, int& width, int& height) override;
+    TqxBarCodeErrorType Paint(TqxBarCodeCustomPainter* painter, const TRect& bounds,
+                              const String& text, TqxCustomBarCodeSymbology* symbology,
+                              const TFont& font) override;
+
 protected:
     // One symbol character of the encoded text and the code set it belongs to.
     struct TqxBarCode128Symbol {
@@ -61,13 +72,30 @@ protected:
     TqxBarCode128Symbol GetNextSymbol(const String& text, int& position,
                                       TqxBarCode128CharacterSet previousSet);
     // csAuto: set C for more than three digits from position on, or for two or more after a
-    // symbol in C.
+    // symbol in C. Looks at four characters at most.
     bool NeedCodeC(const String& text, int position, TqxBarCode128CharacterSet previousSet);
-    // csAuto, where set C is not needed: set A for a run of digits and control characters that
-    // holds a control character, or for a digit after a symbol in A.
+    // csAuto, where set C is not needed (so at most three digits lead from position on): set A
+    // for a run of digits and control characters that holds a control character, or for a digit
+    // after a symbol in A. Looks at four characters at most.
     bool NeedCodeA(const String& text, int position, TqxBarCode128CharacterSet previousSet);
 
     TqxBarCode128Symbology* GetSymbology() const;
+
+private:
+    struct TEncoding {
+        String Text;
+        String Encoded;
+    };
+
+    // The encoded text, built anew: start, data with code changes, check, stop.
+    String EncodeText(const String& text);
+    // Runs a size or paint request in which the text is encoded at most once.
+    template <class Request> TqxBarCodeErrorType EncodingOnce(Request request);
+
+    // Set while a request runs; FRequestEncoding holds the request's encoding once made. Both
+    // are cleared when the request ends, so nothing is kept between requests.
+    bool FInRequest = false;
+    std::optional<TEncoding> FRequestEncoding;
 };
 
 class TqxBarCode128Symbology : public TqxCustomBarCodeSymbology {

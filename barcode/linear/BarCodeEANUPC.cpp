@@ -1,11 +1,14 @@
 #include "barcode/linear/BarCodeEANUPC.h"
 
+#include "barcode/core/BarCodeExtent.h"
 #include "barcode/core/BarCodeSymbology.h"
 #include "platform/graphics/DrawText.h"
 #include "platform/rtl/Math.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <span>
 #include <string_view>
 
@@ -255,6 +258,16 @@ constexpr TqxEANUPCLayout UPCELayout{
 constexpr long double PointsPerModulePixel = 8.3L;
 constexpr int PointsPerInch = 72;
 
+// The digits' font size in whole points for a (scaled) module width, held to the sizes whose
+// pixel height an int holds; larger module widths would ask for more.
+std::int32_t DigitPoints(long double moduleWidth) {
+    constexpr long double Largest =
+        std::numeric_limits<std::int32_t>::max() / ScreenPixelsPerInch * PointsPerInch;
+    const long double points = moduleWidth * PointsPerModulePixel;
+    return static_cast<std::int32_t>(
+        Trunc(static_cast<double>(std::clamp(points, -Largest, Largest))));
+}
+
 int NotEncodedCount(const TqxEANUPCLayout& layout) {
     return static_cast<int>(std::ranges::count(layout.Encoding, u'-'));
 }
@@ -293,15 +306,14 @@ String TqxBarCodeEANUPCGenerator::GetDisplayText(const String& text) {
 }
 
 int TqxBarCodeEANUPCGenerator::GetBarHeight() {
-    return FLayout.BarHeight * GetSymbology()->ModuleWidth();
+    return MultiplyExtent(FLayout.BarHeight, GetSymbology()->ModuleWidth());
 }
 
 int TqxBarCodeEANUPCGenerator::CalculateFontHeight(const TRect& bounds, const TFont& font,
                                                    const String& text) {
     const float scaleX =
         GetScaleX({bounds.Width(), bounds.Height()}, CalculateBarCodeSize(text, font));
-    const auto points = static_cast<std::int32_t>(
-        Trunc(scaleX * GetSymbology()->ModuleWidth() * PointsPerModulePixel));
+    const std::int32_t points = DigitPoints(scaleX * GetSymbology()->ModuleWidth());
     return MulDiv(-points, ScreenPixelsPerInch, PointsPerInch);
 }
 
@@ -309,9 +321,10 @@ int TqxBarCodeEANUPCGenerator::GetTextHeight(const String& text, const TFont& fo
     const int moduleWidth = GetSymbology()->ModuleWidth();
     TFont digitsFont;
     digitsFont.Assign(&font);
-    const auto points = static_cast<std::int32_t>(Trunc(moduleWidth * PointsPerModulePixel));
+    const std::int32_t points = DigitPoints(moduleWidth);
     digitsFont.SetHeight(-MulDiv(points, ScreenPixelsPerInch, PointsPerInch));
-    AdjustFontSize(String(FLayout.TextSample), FLayout.TextSampleWidth * moduleWidth, digitsFont);
+    AdjustFontSize(String(FLayout.TextSample), MultiplyExtent(FLayout.TextSampleWidth, moduleWidth),
+                   digitsFont);
     return TqxBarCodeEANTypeGenerator::GetTextHeight(text, digitsFont);
 }
 

@@ -1,5 +1,6 @@
 #include "barcode/linear/BarCodeLinear.h"
 
+#include "barcode/core/BarCodeExtent.h"
 #include "barcode/core/BarCodeSymbology.h"
 #include "platform/editors/Geometry.h"
 #include "platform/editors/TextUtils.h"
@@ -7,6 +8,7 @@
 #include "platform/rtl/Math.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -32,6 +34,8 @@ TqxBarCodeOneDimensionalGenerator::CalculateSize(const String& text,
         return error;
     const String normalized = GetNormalizedText(text);
     const TSize size = CalculateBarCodeSize(normalized, font);
+    if (IsOutOfRange(size))
+        return bceBoundsTooSmall;
     const int textWidth = GetTextWidth(font, GetDisplayText(normalized));
     width = std::max(size.cx, textWidth);
     height = size.cy;
@@ -46,13 +50,16 @@ TqxBarCodeErrorType TqxBarCodeOneDimensionalGenerator::CheckBounds(const String&
         static_cast<int>(Round(static_cast<double>(GetScaleX(available, required)) * required.cx));
     const int height =
         static_cast<int>(Round(static_cast<double>(GetScaleY(available, required)) * required.cy));
-    const bool tooSmall = rect.Height() < height || rect.Width() < width;
+    // After an error the rectangle is not used, and a symbol larger than the rectangle is not
+    // centred in it: its start could lie beyond the int range.
+    if (IsOutOfRange(required) || rect.Height() < height || rect.Width() < width)
+        return bceBoundsTooSmall;
     rect = CenterRect(rect, width, height);
-    return tooSmall ? bceBoundsTooSmall : bceNone;
+    return bceNone;
 }
 
 int TqxBarCodeOneDimensionalGenerator::GetBarHeight() {
-    return 32 * GetSymbology()->ModuleWidth();
+    return MultiplyExtent(32, GetSymbology()->ModuleWidth());
 }
 
 void TqxBarCodeOneDimensionalGenerator::DrawText(const String& text, const TRect& rect,
@@ -119,8 +126,9 @@ TSize TqxBarCodeOneDimensionalGenerator::WidenToDisplayText(TSize size, const St
 // --- TqxBarCodeEANTypeGenerator ---
 
 int TqxBarCodeEANTypeGenerator::GetBarCodeWidth(const String& text) {
-    const int modules = static_cast<int>(CalculateBits(text).size());
-    return (modules + GetLeftQuietZone() + GetRightQuietZone()) * GetSymbology()->ModuleWidth();
+    const auto modules = static_cast<std::int64_t>(CalculateBits(text).size()) +
+                         GetLeftQuietZone() + GetRightQuietZone();
+    return MultiplyExtent(modules, GetSymbology()->ModuleWidth());
 }
 
 void TqxBarCodeEANTypeGenerator::DrawBarCode(const TRect& rect, const String& text,
@@ -157,19 +165,21 @@ int TqxBarCodeITFTypeGenerator::GetBarCodeWidth(const String& text) {
     const int moduleWidth = GetSymbology()->ModuleWidth();
     const double wide = moduleWidth * static_cast<double>(GetSymbology()->WideNarrowRatio());
     // Held in single precision after each addition.
-    float width = static_cast<float>((GetLeftQuietZone() + GetRightQuietZone()) * moduleWidth);
+    const int quietZones = GetLeftQuietZone() + GetRightQuietZone();
+    float width = static_cast<float>(std::int64_t{quietZones} * moduleWidth);
     for (const TqxBit element : bits)
         width = static_cast<float>(width + (element == bit1 ? wide : moduleWidth));
     // One pixel more than a whole width, a fractional one rounded up.
-    return static_cast<int>(Trunc(width)) + 1;
+    return ClampExtent(Trunc(width) + 1);
 }
 
 TSize TqxBarCodeITFTypeGenerator::CalculateBarCodeSize(const String& text, const TFont& font) {
     const TqxBarCodeITFTypeSymbology& symbology = *GetSymbology();
     TSize size{GetBarCodeWidth(text), GetBarHeight()};
     if (symbology.ShowText())
-        size.cy += GetFontTextHeight(font);
-    size.cy += (GetTopQuietZone() + GetBottomQuietZone()) * symbology.ModuleWidth();
+        size.cy = AddExtents(size.cy, GetFontTextHeight(font));
+    const int quietZones = GetTopQuietZone() + GetBottomQuietZone();
+    size.cy = AddExtents(size.cy, MultiplyExtent(quietZones, symbology.ModuleWidth()));
     return size;
 }
 

@@ -13,13 +13,15 @@
 class TqxBarCodeOneDimensionalGenerator : public TqxCustomBarCodeGenerator {
 public:
     // The natural size; the width also makes room for the display text, whether it is shown or
-    // not. After a rejected text, width and height are left as they were.
+    // not. After a rejected text, width and height are left as they were; so they are after
+    // bceBoundsTooSmall for a symbol that no rectangle holds (IsOutOfRange).
     TqxBarCodeErrorType CalculateSize(const String& text, TqxCustomBarCodeSymbology* symbology,
                                       const TFont& font, int& width, int& height) override;
 
 protected:
-    // bceBoundsTooSmall when rect is smaller than the scaled symbol. Either way rect becomes the
-    // scaled symbol's size centred in it.
+    // bceBoundsTooSmall when rect is smaller than the scaled symbol, or no rectangle holds the
+    // symbol (IsOutOfRange); rect is then left as it is. Otherwise rect becomes the scaled
+    // symbol's size centred in it.
     TqxBarCodeErrorType CheckBounds(const String& text, const TFont& font, TRect& rect) override;
     // 32 module widths.
     int GetBarHeight() override;

@@ -1,5 +1,6 @@
 #include "barcode/qrcode/QRCodeGenerator.h"
 
+#include "barcode/core/BarCodeExtent.h"
 #include "barcode/qrcode/QRCodeDataEncoding.h"
 #include "barcode/qrcode/QRCodeMasking.h"
 #include "barcode/qrcode/QRCodeMatrix.h"
@@ -33,9 +34,13 @@ TqxBarCodeErrorType TqxBarCodeQRCodeGenerator::CalculateSize(const String& text,
     const TCallScope scope(*this, symbology, nullptr);
     SetVersionInUse(text);
     TSize size = kFallbackSize;
-    const TqxBarCodeErrorType error = CheckText(text);
+    TqxBarCodeErrorType error = CheckText(text);
     if (error == bceNone)
         size = CalculateBarCodeSize(GetNormalizedText(text), font);
+    if (IsOutOfRange(size)) {
+        error = bceBoundsTooSmall;
+        size = kFallbackSize;
+    }
     width = size.cx;
     height = size.cy;
     return error;
@@ -67,33 +72,39 @@ TqxBarCodeErrorType TqxBarCodeQRCodeGenerator::CheckText(const String& text) {
 TqxBarCodeErrorType TqxBarCodeQRCodeGenerator::CheckBounds(const String& text, const TFont& font,
                                                            TRect& rect) {
     const TSize available{rect.Width(), rect.Height()};
-    const auto scaledSize = [&](const String& t) {
-        const TSize required = CalculateBarCodeSize(t, font);
+    const auto scaledSize = [&](const TSize& required) {
         return TSize{static_cast<int>(
                          Round(static_cast<double>(GetScaleX(available, required)) * required.cx)),
                      static_cast<int>(
                          Round(static_cast<double>(GetScaleY(available, required)) * required.cy))};
     };
     // The symbol without its text decides; the text may be cut to the bounds.
-    const TSize symbolOnly = scaledSize(String());
-    const TSize withText = scaledSize(text);
-    const bool tooSmall = available.cx < symbolOnly.cx || available.cy < symbolOnly.cy;
+    const TSize symbolRequired = CalculateBarCodeSize(String(), font);
+    const TSize symbolOnly = scaledSize(symbolRequired);
+    const TSize withText = scaledSize(CalculateBarCodeSize(text, font));
+    // After an error the rectangle is not used, and a symbol larger than the rectangle is not
+    // centred in it: its start could lie beyond the int range.
+    if (IsOutOfRange(symbolRequired) || available.cx < symbolOnly.cx ||
+        available.cy < symbolOnly.cy)
+        return bceBoundsTooSmall;
     rect = CenterRect(rect, withText.cx, withText.cy);
-    return tooSmall ? bceBoundsTooSmall : bceNone;
+    return bceNone;
 }
 
 int TqxBarCodeQRCodeGenerator::GetBarCodeWidth(const String&) {
-    return (GetLeftQuietZone() + GetSymbolSize() + GetRightQuietZone()) *
-           GetSymbology()->ModuleWidth();
+    return MultiplyExtent(GetLeftQuietZone() + GetSymbolSize() + GetRightQuietZone(),
+                          GetSymbology()->ModuleWidth());
 }
 
 TSize TqxBarCodeQRCodeGenerator::CalculateBarCodeSize(const String& text, const TFont& font) {
     const TqxBarCodeQRCodeSymbology& symbology = *GetSymbology();
-    TSize size{GetBarCodeWidth(text),
-               (GetTopQuietZone() + GetSymbolSize() + GetBottomQuietZone()) * GetBarHeight()};
+    TSize size{
+        GetBarCodeWidth(text),
+        MultiplyExtent(GetTopQuietZone() + GetSymbolSize() + GetBottomQuietZone(), GetBarHeight())};
     if (symbology.ShowText()) {
         size.cx = std::max(size.cx, GetTextWidth(font, text));
-        size.cy += GetTextHeight(text, font) + symbology.ModuleWidth();
+        size.cy =
+            AddExtents(size.cy, AddExtents(GetTextHeight(text, font), symbology.ModuleWidth()));
     }
     return size;
 }

@@ -21,7 +21,8 @@ class TqxBarCodeQRCodeSymbology;
 class TqxBarCodeQRCodeGenerator : public TqxCustomBarCodeGenerator {
 public:
     // The symbol's natural size, or 100 x 40 pixels when the text does not pass CheckText; the
-    // result of CheckText either way.
+    // result of CheckText either way. A size that no rectangle holds (IsOutOfRange) is
+    // bceBoundsTooSmall with 100 x 40 pixels.
     TqxBarCodeErrorType CalculateSize(const String& text, TqxCustomBarCodeSymbology* symbology,
                                       const TFont& font, int& width, int& height) override;
     // The framework's paint sequence, after fixing the version in use. A symbology set to
@@ -35,7 +36,8 @@ protected:
     // The capacity and character test of the version in use; version 0 fails it.
     TqxBarCodeErrorType CheckText(const String& text) override;
     // bceBoundsTooSmall when rect is smaller than the scaled symbol of the empty text, so the
-    // text's width does not count. rect becomes the scaled size of the symbol with its text,
+    // text's width does not count, or no rectangle holds that symbol (IsOutOfRange); rect is
+    // then left as it is. Otherwise rect becomes the scaled size of the symbol with its text,
     // centred in rect as it was; a text wider than the bounds makes it reach past them.
     TqxBarCodeErrorType CheckBounds(const String& text, const TFont& font, TRect& rect) override;
     // (n + 6) * ModuleWidth

@@ -2,18 +2,48 @@
 
 #include "platform/editors/TextUtils.h"
 
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// A size above which the text is wider than availableWidth, judged from its width at a size
+// that did not fit. Widths grow about in proportion to the size, not exactly: glyph advances are
+// rounded to whole pixels, and points too. The bound allows each character four pixels off the
+// proportion, far more than rounding gives, so no size above it fits. Widths are never negative.
+int FittingBound(int notFitting, int width, int availableWidth, std::size_t characters) {
+    if (availableWidth < 0)
+        return 0;
+    const std::int64_t slack = 4 * static_cast<std::int64_t>(characters) + 4;
+    const std::int64_t proportional = std::int64_t{width} - slack;
+    if (proportional <= 0)
+        return notFitting;
+    return static_cast<int>(std::min<std::int64_t>(
+        notFitting, notFitting * (availableWidth + slack) / proportional + 1));
+}
+
+} // namespace
+
 void TqxAdjustFontSizeCustomHelper::Calculate(int availableWidth, std::u16string_view text) {
     const int originalHeight = FFont.Height();
-    if (TextWidth(text) <= availableWidth)
-        return;
-    // Widths need not shrink strictly with the size (hinting), so every size is tried from the
-    // top down; the first that fits is the largest.
-    for (int size = FFont.Size() - 1; size >= 1; --size) {
-        FFont.SetSize(size);
-        if (TextWidth(text) <= availableWidth)
-            return;
+    // A larger character height renders at MaxFontPixels, so it is measured and fitted from there.
+    FFont.SetHeight(std::max(originalHeight, -MaxFontPixels));
+    int width = TextWidth(text);
+    if (width > availableWidth) {
+        // Widths need not shrink strictly with the size (hinting), so the sizes are tried from
+        // the top down and the first that fits is the largest. Sizes above the bound that the
+        // last width gives cannot fit and are passed over, so the walk takes a few widths.
+        int size = FFont.Size();
+        size = std::min(size - 1, FittingBound(size, width, availableWidth, text.size()));
+        while (size >= 1) {
+            FFont.SetSize(size);
+            width = TextWidth(text);
+            if (width <= availableWidth)
+                return;
+            size = std::min(size - 1, FittingBound(size, width, availableWidth, text.size()));
+        }
     }
-    // Back to the exact height, which a round trip through points might not give.
+    // Unchanged, at the exact height, which a round trip through points might not give.
     FFont.SetHeight(originalHeight);
 }
 

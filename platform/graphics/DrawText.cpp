@@ -200,6 +200,19 @@ void DrawLine(QPainter& painter, const QFontMetrics& metrics, const TDrawTextLin
     }
 }
 
+// Qt rasterises every glyph it is asked to draw, also where none of it shows, and for large text
+// that takes long. So a line of plain text (not turned, no world transform) that lies wholly
+// outside what shows, allowing a line height around it for glyphs that overhang, is passed over.
+bool MayShow(const TDrawTextLine& line, int lineHeight, const QRectF& visible,
+             const TDeviceContext::TState& state) {
+    if (state.Font.Orientation != 0 || state.GraphicsMode == GM_ADVANCED)
+        return true;
+    const QRectF reach(static_cast<qreal>(line.X) - lineHeight,
+                       static_cast<qreal>(line.Y) - lineHeight,
+                       static_cast<qreal>(line.Width) + 2.0 * lineHeight, 3.0 * lineHeight);
+    return reach.intersects(visible);
+}
+
 } // namespace
 
 int DrawText(HDC dc, std::u16string_view text, int count, TRect& rect, int format) {
@@ -222,7 +235,12 @@ int DrawText(HDC dc, std::u16string_view text, int count, TRect& rect, int forma
     const TPainterStateScope scope(*painter);
     painter->setClipRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()));
     painter->setFont(font);
+    const QRectF visible = QRectF(rect.Left, rect.Top, static_cast<qreal>(rect.Right) - rect.Left,
+                                  static_cast<qreal>(rect.Bottom) - rect.Top) &
+                           QRectF(0, 0, dc->Surface->width(), dc->Surface->height());
+    const int lineHeight = metrics.ascent() + metrics.descent();
     for (const TDrawTextLine& line : layout.Lines)
-        DrawLine(*painter, metrics, line, dc->State);
+        if (MayShow(line, lineHeight, visible, dc->State))
+            DrawLine(*painter, metrics, line, dc->State);
     return layout.Height;
 }

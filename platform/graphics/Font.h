@@ -32,6 +32,12 @@ constexpr TFontCharset DEFAULT_CHARSET = 1;
 // Pixels per inch of the screen and of every font: the platform does not scale with the display.
 constexpr int ScreenPixelsPerInch = 96;
 
+// The largest character height (em size) in pixels at which fonts render; a larger height, of
+// either sign, renders at this one. Qt's glyph metrics go wrong (negative) from about 17,700
+// pixels on, and Qt rasterises each glyph it draws whole, which from a few thousand pixels on
+// takes long.
+constexpr int MaxFontPixels = 4096;
+
 // The logical font that a device context selects: everything of a font but its colour.
 struct TFontData {
     String Name = u"Tahoma";

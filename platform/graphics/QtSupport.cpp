@@ -31,17 +31,20 @@ QColor ToQColor(TColor rgb) {
 namespace {
 
 // Windows picks the em size from a negative height and the cell (ascent + descent) from a
-// positive one; Qt sizes fonts by the em.
+// positive one; Qt sizes fonts by the em. The em is held to 1 to MaxFontPixels, which Qt renders.
 int EmPixels(const QFont& font, int height) {
-    if (height < 0)
-        return -height;
     if (height == 0)
         return -TFontData{}.Height;
+    if (height < 0)
+        return static_cast<int>(std::min<qint64>(-qint64{height}, MaxFontPixels));
+    // The cell grows in proportion to the em, so the ratio is taken at a height Qt renders.
+    const int probeHeight = std::min(height, MaxFontPixels);
     QFont probe(font);
-    probe.setPixelSize(height);
+    probe.setPixelSize(probeHeight);
     const QFontMetricsF metrics(probe);
     const qreal cell = metrics.ascent() + metrics.descent();
-    return cell > 0 ? static_cast<int>(std::lround(height * height / cell)) : height;
+    const qreal em = cell > 0 ? static_cast<qreal>(height) * probeHeight / cell : height;
+    return static_cast<int>(std::lround(std::clamp<qreal>(em, 1, MaxFontPixels)));
 }
 
 } // namespace

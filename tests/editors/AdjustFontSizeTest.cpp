@@ -2,17 +2,56 @@
 
 #include "platform/editors/TextUtils.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Widths of the test's own: each character is as wide as the font's point size.
+// Widths of the test's own: each character is as wide as the font's point size. Counts its
+// measurements.
 class TFixedWidthHelper : public TqxAdjustFontSizeCustomHelper {
+public:
+    int Measured = 0;
+
 protected:
     int TextWidth(std::u16string_view text) override {
+        ++Measured;
         return Font().Size() * static_cast<int>(text.size());
     }
 };
+
+// Widths as hinting makes them: each glyph's advance rounded to whole pixels, plus a pixel that
+// comes and goes with the size. Not in proportion to the size, and at times wider at a smaller
+// size.
+int HintedWidth(int size, std::u16string_view text) {
+    int width = 0;
+    for (const char16_t character : text)
+        width += (size * (character % 7 + 4) + 5) / 10 + (size + character) % 3 / 2;
+    return width;
+}
+
+class THintedWidthHelper : public TqxAdjustFontSizeCustomHelper {
+public:
+    int Measured = 0;
+
+protected:
+    int TextWidth(std::u16string_view text) override {
+        ++Measured;
+        return HintedWidth(Font().Size(), text);
+    }
+};
+
+// The fitting rule as the platform states it, one size after the other: from one below the
+// font's size down to 1, the first size at which the text is no wider than the width; the size
+// it had when the text fits at it already, or at no size.
+int StepwiseSize(int size, int availableWidth, std::u16string_view text) {
+    if (HintedWidth(size, text) <= availableWidth)
+        return size;
+    for (int smaller = size - 1; smaller >= 1; --smaller)
+        if (HintedWidth(smaller, text) <= availableWidth)
+            return smaller;
+    return size;
+}
 
 } // namespace
 
@@ -57,4 +96,63 @@ TEST(TqxAdjustFontSizeHelper, FitsAWideTextOnTheScreenCanvas) {
     TFont larger;
     larger.SetSize(size + 1);
     EXPECT_GT(GetTextWidth(larger, text), available);
+}
+
+TEST(TqxAdjustFontSizeCustomHelper, GivesTheSizeOfTheStepwiseRuleForWidthsOffTheProportion) {
+    const std::u16string_view texts[] = {u"8", u"Code 128", u"The control is too narrow"};
+    for (const std::u16string_view text : texts)
+        for (int size = 1; size <= 120; size += 7)
+            for (int available = -1; available <= HintedWidth(size, text) + 2; ++available) {
+                THintedWidthHelper helper;
+                helper.Font().SetSize(size);
+                helper.Calculate(available, text);
+                ASSERT_EQ(helper.Font().Size(), StepwiseSize(size, available, text))
+                    << "size " << size << ", width " << available << ", text length "
+                    << text.size();
+            }
+}
+
+TEST(TqxAdjustFontSizeCustomHelper, AHugeFontFitsInAFewMeasurements) {
+    constexpr int LargestPoints = MaxFontPixels * 72 / 96; // the size of MaxFontPixels
+    const struct {
+        int height; // pixels
+        int width;
+        int expected; // points
+        const char* rule;
+    } cases[] = {
+        {-100'000, 100, 20, "5 * size <= 100"},
+        {-1'000'000, 100, 20, "5 * size <= 100"},
+        {-1'000'000, 5 * LargestPoints - 1, LargestPoints - 1,
+         "rendered at MaxFontPixels: 5 * LargestPoints wide, so the next size below"},
+        {-1'000'000, 5 * LargestPoints, 750'000, "fits as rendered: unchanged"},
+        {-1'000'000, 4, 750'000, "nothing fits: unchanged"},
+        {-MaxFontPixels, 99, 19, "the largest rendered height"},
+    };
+    for (const auto& c : cases) {
+        TFixedWidthHelper helper;
+        helper.Font().SetHeight(c.height);
+        helper.Calculate(c.width, u"abcde");
+        EXPECT_EQ(helper.Font().Size(), c.expected) << c.rule;
+        EXPECT_LE(helper.Measured, 12) << c.rule << ": one size at a time would take thousands";
+    }
+}
+
+TEST(TqxAdjustFontSizeHelper, AHugeFontFitsOnTheScreenCanvasInBoundedTime) {
+    using namespace std::chrono_literals;
+    const std::u16string_view text = u"The control is too narrow";
+    constexpr int Available = 300;
+    for (const int height : {-100'000, -1'000'000}) {
+        TqxAdjustFontSizeHelper helper;
+        helper.Font().SetHeight(height);
+        const auto start = std::chrono::steady_clock::now();
+        helper.Calculate(Available, text);
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        const int size = helper.Font().Size();
+        EXPECT_LE(GetTextWidth(helper.Font(), text), Available) << height;
+        TFont larger;
+        larger.SetSize(size + 1);
+        EXPECT_GT(GetTextWidth(larger, text), Available) << height;
+        EXPECT_LT(elapsed, 2s) << height << " pixels: a generous bound; one size at a time took "
+                               << "seconds";
+    }
 }

@@ -5,6 +5,7 @@
 #include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 TEST(TFont, SizeAndHeightConvertAt96PixelsPerInch) {
     // Size = -Height * 72 / 96 rounded, and back: Height = -Size * 96 / 72 rounded.
@@ -80,6 +81,30 @@ TEST(TFont, NegativeHeightIsTheCharacterAndPositiveTheCellHeight) {
     // The cell adds ascender and descender room to the em.
     EXPECT_GT(character.tmHeight, 40);
     EXPECT_EQ(character.tmHeight, character.tmAscent + character.tmDescent);
+}
+
+TEST(TFont, HeightsBeyondTheRenderedRangeRenderAtTheLargestEm) {
+    TCanvas& screen = ScreenCanvas();
+    screen.Font().SetHeight(-MaxFontPixels);
+    const TEXTMETRIC largest = GetTextMetrics(screen.Handle());
+    ASSERT_GT(largest.tmHeight, MaxFontPixels) << "the cell adds room to the em";
+    const struct {
+        int height;
+        const char* source;
+    } cases[] = {
+        {-MaxFontPixels - 1, "a character height one pixel larger"},
+        {-1'000'000, "a character height far beyond"},
+        {std::numeric_limits<int>::min(), "the most negative height"},
+        {46'341, "a cell height whose square leaves the int range"},
+        {1'000'000, "a cell height far beyond"},
+        {std::numeric_limits<int>::max(), "the largest height"},
+    };
+    for (const auto& c : cases) {
+        screen.Font().SetHeight(c.height);
+        const TEXTMETRIC metrics = GetTextMetrics(screen.Handle());
+        EXPECT_EQ(metrics.tmHeight, largest.tmHeight) << c.source;
+        EXPECT_EQ(metrics.tmAscent, largest.tmAscent) << c.source;
+    }
 }
 
 TEST(TFont, TahomaResolvesToAnInstalledFont) {

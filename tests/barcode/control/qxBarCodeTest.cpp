@@ -196,6 +196,30 @@ TEST(TqxBarCode, AnInvalidTextPaintsItsMessageAndNoSymbol) {
     EXPECT_LE(test.BarCode->ViewInfo()->ClientRect.Width(), 100) << "sized to the message";
 }
 
+TEST(TqxBarCode, AModuleWidthTooLargeForTheCoordinatesPaintsTheBoundsMessage) {
+    qxBarCodeStartup(); // the layout names the class
+    const std::string layout =
+        "object Form1: TForm\n"
+        "  object qxBarCode1: TqxBarCode\n"
+        "    Properties.BarCodeSymbologyClassName = 'TqxBarCodeQRCodeSymbology'\n"
+        "    Properties.ModuleWidth = 2147483647\n"
+        "    Text = 'x'\n"
+        "  end\n"
+        "end\n";
+    TForm form(nullptr);
+    ReadLayout(form, layout);
+    auto* barCode = dynamic_cast<TqxBarCode*>(form.FindComponent(u"qxBarCode1"));
+    ASSERT_NE(barCode, nullptr);
+    form.Show();
+    TBitmap bitmap;
+    bitmap.Assign(barCode);
+    EXPECT_EQ(barCode->ViewInfo()->BarCodeErrorType, bceBoundsTooSmall);
+    EXPECT_FALSE(ReadBitmap(bitmap).has_value());
+    EXPECT_TRUE(HasColour(BitmapImage(bitmap), clBlack)) << "the message, in the module colour";
+    EXPECT_LE(barCode->ViewInfo()->ClientRect.Width(), 100) << "sized to the message";
+    qxBarCodeShutdown();
+}
+
 TEST(TqxBarCode, CtrlCCopiesTheClientRectangleToTheClipboard) {
     TBarCodeOnForm<TRecordingBarCode> test(true);
     test.Form.Show();

@@ -11,6 +11,7 @@
 #include "tests/support/LinearTestSupport.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <random>
 #include <set>
@@ -300,6 +301,28 @@ TEST(Code128, FNC1FollowsTheStartSymbolWhenADerivedGeneratorNeedsIt) {
 
 // --- the symbology ---
 
+// The set choice looks a few characters ahead, and one request encodes the text once: a long
+// run of digits is sized and painted in time that grows with its length, not with its square.
+TEST(Code128, LongDigitRunsAreSizedAndPaintedInBoundedTime) {
+    using namespace std::chrono_literals;
+    const String digits(100'000, u'7');
+    auto symbology = New128Symbology(csAuto);
+    symbology->SetShowText(false); // the text's own measuring and fitting take their own time
+    const TFont font;
+    const auto start = std::chrono::steady_clock::now();
+    int width = 0;
+    int height = 0;
+    ASSERT_EQ(symbology->CalculateSize(digits, font, width, height), bceNone);
+    TRecordingPainter painter;
+    symbology->SetFitMode(ifmFit);
+    EXPECT_EQ(symbology->DoPaint(&painter, {0, 0, 4000, 200}, digits, font), bceNone);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(elapsed, 10s) << "a generous bound, for sanitizer builds too: counting each run "
+                               "anew took half a minute in an optimised build";
+    // 50,000 pairs in set C between Start C, the check symbol and Stop.
+    EXPECT_EQ(EncodedValues(*symbology, digits).size(), 50'003u);
+}
+
 TEST(Code128Symbology, StartsWithAutomaticSetsAndItsGenerator) {
     const auto symbology = NewSymbology<TqxBarCode128Symbology>(0);
     EXPECT_EQ(symbology->CharacterSet(), csAuto);
@@ -419,6 +442,33 @@ TEST(Code128ReadBack, FNC1BehindTheStartSymbol) {
         PaintAndRead(*symbology, u"0112345678901231", ZXing::BarcodeFormat::Code128);
     EXPECT_TRUE(read.Valid);
     EXPECT_EQ(read.Text, "0112345678901231");
+}
+
+// Texts of runs: digits (long runs enter set C, odd ones leave a digit over), letters and
+// punctuation, and control characters, as a scanner or a database hands them over.
+TEST(Code128ReadBack, LongTextsOfDigitRunsReadBackAsThemselves) {
+    std::mt19937 random(128);
+    std::uniform_int_distribution<int> kind(0, 2);
+    std::uniform_int_distribution<int> runLength(1, 40);
+    std::uniform_int_distribution<int> digit(u'0', u'9');
+    std::uniform_int_distribution<int> printable(u' ', u'~');
+    std::uniform_int_distribution<int> control(0, 31);
+    for (int i = 0; i < 30; ++i) {
+        String text;
+        while (text.size() < 120) {
+            const int run = runLength(random);
+            const int k = kind(random);
+            for (int n = 0; n < (k == 0 ? run : run % 4 + 1); ++n)
+                text += static_cast<char16_t>(k == 0   ? digit(random)
+                                              : k == 1 ? printable(random)
+                                                       : control(random));
+        }
+        auto symbology = New128Symbology(csAuto);
+        const TReadSymbol read = PaintAndRead(*symbology, text, ZXing::BarcodeFormat::Code128);
+        ASSERT_EQ(read.Painted, bceNone);
+        EXPECT_TRUE(read.Valid) << testing::PrintToString(Latin1(text));
+        EXPECT_EQ(read.Text, Latin1(text));
+    }
 }
 
 // Together with the reading tests above, every one of the 107 symbol characters has been read by
