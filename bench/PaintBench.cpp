@@ -10,6 +10,7 @@
 #include "barcode/linear/BarCode128.h"
 #include "barcode/linear/BarCodeEANUPC.h"
 #include "barcode/qrcode/QRCodeSymbology.h"
+#include "bench/SampleText.h"
 #include "platform/editors/Canvas.h"
 #include "platform/graphics/Bitmap.h"
 #include "tests/support/BitmapLuminance.h"
@@ -19,7 +20,6 @@
 #include <ZXing/ReadBarcode.h>
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <random>
 #include <string>
 #include <zint.h>
 
@@ -29,17 +29,9 @@ constexpr int QRModulePixels = 5;
 constexpr int LinearModuleWidth = 2;
 constexpr int LinearHeight = 100;
 
-// Printable ASCII, the same for both libraries at a given length; 46 bytes is the program's key
-// URI with a 16-character secret.
-std::string SampleText(std::size_t length) {
-    if (length == 46)
-        return "otpauth://totp/quorlix?secret=JBSWY3DPEHPK3PXP";
-    std::mt19937 random(20240611);
-    std::uniform_int_distribution<int> printable(0x20, 0x7E);
-    std::string text(length, ' ');
-    for (char& c : text)
-        c = static_cast<char>(printable(random));
-    return text;
+// The QR Code texts; 46 bytes is the program's key URI with a 16-character secret.
+std::string QRCodeText(std::size_t length) {
+    return length == 46 ? "otpauth://totp/quorlix?secret=JBSWY3DPEHPK3PXP" : SampleText(length);
 }
 
 // Code 128 texts: letters and digits, as on a shipping label.
@@ -140,12 +132,12 @@ void RunZint(benchmark::State& state, int barcode, const std::string& text) {
 }
 
 void QRCodeOurs(benchmark::State& state) {
-    const std::string text = SampleText(static_cast<std::size_t>(state.range(0)));
+    const std::string text = QRCodeText(static_cast<std::size_t>(state.range(0)));
     RunOurs(state, OurQRCode(text), ZXing::BarcodeFormat::QRCode, text);
 }
 
 void QRCodeZint(benchmark::State& state) {
-    RunZint(state, BARCODE_QRCODE, SampleText(static_cast<std::size_t>(state.range(0))));
+    RunZint(state, BARCODE_QRCODE, QRCodeText(static_cast<std::size_t>(state.range(0))));
 }
 
 void Code128Ours(benchmark::State& state) {

@@ -3,26 +3,16 @@
 
 #include "barcode/qrcode/QRCodeDataEncoding.h"
 #include "barcode/qrcode/QRCodeMatrix.h"
+#include "bench/SampleText.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <qrcodegen/qrcodegen.hpp>
 #include <qrencode.h>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Printable ASCII, the same for every peer at a given length.
-std::string SampleText(std::size_t length) {
-    std::mt19937 random(20240611);
-    std::uniform_int_distribution<int> printable(0x20, 0x7E);
-    std::string text(length, ' ');
-    for (char& c : text)
-        c = static_cast<char>(printable(random));
-    return text;
-}
 
 void Ours(benchmark::State& state) {
     const String text = Utf8Decode(SampleText(static_cast<std::size_t>(state.range(0))));

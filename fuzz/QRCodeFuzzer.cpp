@@ -9,6 +9,7 @@
 #include "barcode/qrcode/QRCodeDataEncoding.h"
 #include "barcode/qrcode/QRCodeMatrix.h"
 #include "barcode/qrcode/QRCodeTables.h"
+#include "fuzz/FuzzText.h"
 #include "tests/support/QRCodeReader.h"
 
 #include <cstdint>
@@ -22,18 +23,6 @@ void Fail(const char* what) {
     std::abort();
 }
 
-String TextOf(const std::uint8_t* data, std::size_t size, bool pairs) {
-    String text;
-    if (pairs) {
-        for (std::size_t i = 0; i + 1 < size; i += 2)
-            text += static_cast<char16_t>(data[i] | data[i + 1] << 8);
-    } else {
-        for (std::size_t i = 0; i < size; ++i)
-            text += static_cast<char16_t>(data[i]);
-    }
-    return text;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -44,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int fixedVersion = data[2] % 41;
     const bool pairs = (data[3] & 1) != 0;
     const int mask = (data[3] >> 1) % 9 - 1;
-    const String text = TextOf(data + 4, size - 4, pairs);
+    const String text = FuzzText(data + 4, size - 4, pairs);
 
     const int version =
         fixedVersion != 0 ? fixedVersion : QRCode::CalculateVersion(text, mode, level);

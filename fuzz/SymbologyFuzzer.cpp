@@ -18,6 +18,7 @@
 #include "barcode/linear/BarCode128.h"
 #include "barcode/linear/BarCodeITFTypeSymbology.h"
 #include "barcode/qrcode/QRCodeSymbology.h"
+#include "fuzz/FuzzText.h"
 #include "platform/editors/Canvas.h"
 #include "platform/graphics/Bitmap.h"
 
@@ -59,18 +60,6 @@ std::int32_t Int32At(const std::uint8_t* data) {
 int Int24At(const std::uint8_t* data) {
     const int value = data[0] | data[1] << 8 | data[2] << 16;
     return value >= 1 << 23 ? value - (1 << 24) : value;
-}
-
-String TextOf(const std::uint8_t* data, std::size_t size, bool pairs) {
-    String text;
-    if (pairs) {
-        for (std::size_t i = 0; i + 1 < size; i += 2)
-            text += static_cast<char16_t>(data[i] | data[i + 1] << 8);
-    } else {
-        for (std::size_t i = 0; i < size; ++i)
-            text += static_cast<char16_t>(data[i]);
-    }
-    return text;
 }
 
 void ApplyOwnSettings(TqxCustomBarCodeSymbology& symbology, std::uint8_t flags,
@@ -116,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int left = (data[9] - 128) * BoundsUnit;
     const int top = (data[10] - 128) * BoundsUnit;
     const TRect bounds{left, top, left + data[11] * BoundsUnit, top + data[12] * BoundsUnit};
-    const String text = TextOf(data + HeaderSize, size - HeaderSize, (flags & 0x40) != 0);
+    const String text = FuzzText(data + HeaderSize, size - HeaderSize, (flags & 0x40) != 0);
 
     int width = 0;
     int height = 0;
