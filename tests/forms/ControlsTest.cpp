@@ -2,9 +2,9 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/GroupBox.h"
 #include "platform/forms/Label.h"
+#include "tests/support/CpuTime.h"
 
 #include <QWidget>
-#include <chrono>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -133,11 +133,10 @@ TEST(TWinControl, TabOrderMovesAControlAmongItsSiblings) {
 
 TEST(TWinControl, TakesAndFreesManyChildrenInLinearTime) {
     // Each new child once rebuilt the whole tab chain, and each child leaving the form walked
-    // Qt's focus chain of the window: 30,000 edits took more than a minute in an optimised build.
+    // Qt's focus chain of the window: 30,000 edits took more than a minute of an optimised build.
     // Linear time stays far below the bound also under the sanitizers.
     constexpr int kCount = 30000;
-    const auto start = std::chrono::steady_clock::now();
-    {
+    const auto took = CpuTimeOf([&] {
         TForm form(nullptr);
         std::vector<TEdit*> edits;
         for (int i = 0; i < kCount; ++i) {
@@ -149,9 +148,8 @@ TEST(TWinControl, TakesAndFreesManyChildrenInLinearTime) {
         EXPECT_EQ(NextTabStop(edits[0]->Handle()), edits[1]->Handle());
         EXPECT_EQ(NextTabStop(edits[kCount - 2]->Handle()), edits[kCount - 1]->Handle());
         EXPECT_EQ(NextTabStop(edits[kCount - 1]->Handle()), edits[0]->Handle());
-    }
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(took.count(), 40.0) << "seconds to take and free " << kCount << " edits";
+    });
+    EXPECT_LT(took.count(), 40.0) << "processor seconds to take and free " << kCount << " edits";
 }
 
 TEST(TEdit, KeepsAnyTextWhole) {

@@ -5,8 +5,8 @@
 #include "platform/rtl/LayoutReader.h"
 #include "platform/rtl/LayoutWriter.h"
 #include "tests/rtl/LayoutFixtures.h"
+#include "tests/support/CpuTime.h"
 
-#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -69,13 +69,12 @@ TEST(LayoutReader, NestingDeeperThanTheLimitRaisesTheReadError) {
 }
 
 TEST(LayoutReader, ReadsAndFreesManySiblingsInLinearTime) {
-    // Reading and freeing once took quadratic time: 100,000 objects took 15 s and more in an
+    // Reading and freeing once took quadratic time: 100,000 objects took 15 s and more of an
     // optimised build, twice as many four times that. Linear time stays far below the bound also
     // under the sanitizers.
     constexpr int kCount = 200000;
     const std::string text = SiblingLayout(kCount);
-    const auto start = std::chrono::steady_clock::now();
-    {
+    const auto took = CpuTimeOf([&] {
         TGadgetRoot root;
         ReadLayout(root, text);
         ASSERT_EQ(root.ComponentCount(), kCount);
@@ -87,7 +86,6 @@ TEST(LayoutReader, ReadsAndFreesManySiblingsInLinearTime) {
             EXPECT_EQ(gadget->Left(), i);
             EXPECT_EQ(root.FindComponent(name), gadget);
         }
-    }
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(took.count(), 30.0) << "seconds to read and free " << kCount << " objects";
+    });
+    EXPECT_LT(took.count(), 30.0) << "processor seconds to read and free " << kCount << " objects";
 }
