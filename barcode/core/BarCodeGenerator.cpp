@@ -9,8 +9,6 @@
 #include "platform/rtl/Math.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <utility>
 
 TqxCustomBarCodeGenerator::TCallScope::TCallScope(TqxCustomBarCodeGenerator& generator,
@@ -109,9 +107,7 @@ int TqxCustomBarCodeGenerator::CalculateFontHeight(const TRect& bounds, const TF
         GetScaleX({bounds.Width(), bounds.Height()}, CalculateBarCodeSize(text, font));
     // Truncated towards zero, so a character height (negative) stays negative. A height beyond
     // the int range is held at its end; the font renders no larger than MaxFontPixels anyway.
-    constexpr std::int64_t Largest = std::numeric_limits<int>::max();
-    return static_cast<int>(
-        std::clamp(Trunc(static_cast<double>(scaleX) * font.Height()), -Largest, Largest));
+    return ClampExtent(Trunc(static_cast<double>(scaleX) * font.Height()));
 }
 
 int TqxCustomBarCodeGenerator::GetTextHeight(const String& text, const TFont& font) {

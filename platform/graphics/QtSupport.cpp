@@ -65,6 +65,6 @@ QFont ToQFont(const TFontData& data) {
     font.setItalic(data.Style.Contains(fsItalic));
     font.setUnderline(data.Style.Contains(fsUnderline));
     font.setStrikeOut(data.Style.Contains(fsStrikeOut));
-    font.setPixelSize(std::max(1, EmPixels(font, data.Height)));
+    font.setPixelSize(EmPixels(font, data.Height));
     return font;
 }
