@@ -1,34 +1,12 @@
 #pragma once
 // Small types that editors, their properties and their containers share.
 
+#include "platform/rtl/Set.h"
+
 #include <cstdint>
-#include <initializer_list>
 #include <string_view>
 
-// A set of values of a small enumeration: bit i stands for the value of ordinal i.
-template <class E> class TqcSet {
-public:
-    constexpr TqcSet() = default;
-    constexpr TqcSet(std::initializer_list<E> values) {
-        for (const E value : values)
-            FBits |= Bit(value);
-    }
-
-    constexpr bool Contains(E value) const { return (FBits & Bit(value)) != 0; }
-    constexpr void Include(E value) { FBits |= Bit(value); }
-    constexpr TqcSet operator+(TqcSet other) const {
-        TqcSet both;
-        both.FBits = FBits | other.FBits;
-        return both;
-    }
-    // The bits, for streaming and for comparing with known masks.
-    constexpr std::uint32_t Bits() const { return FBits; }
-    constexpr bool operator==(const TqcSet&) const = default;
-
-private:
-    static constexpr std::uint32_t Bit(E value) { return std::uint32_t{1} << value; }
-    std::uint32_t FBits = 0;
-};
+template <class E> using TqcSet = TSet<E>;
 
 // How an editor turns its content about its centre.
 enum TqcRotationAngle : std::uint8_t {
