@@ -182,6 +182,10 @@ String TLayoutParser::ExpectIdentifier() {
     return identifier;
 }
 
+void LayoutError(std::u16string_view message, int line) {
+    throw EReadError(Format(u"%s (line %d)", {message, IntToStr(line)}));
+}
+
 void TLayoutParser::Error(std::u16string_view message) const {
-    throw EReadError(Format(u"%s (line %d)", {message, IntToStr(FToken.Line)}));
+    LayoutError(message, FToken.Line);
 }

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <string_view>
 
+// Raises EReadError "<message> (line <n>)".
+[[noreturn]] void LayoutError(std::u16string_view message, int line);
+
 enum class TLayoutTokenKind : std::uint8_t { End, Identifier, Integer, Float, String, Symbol };
 
 struct TLayoutToken {
@@ -32,7 +35,7 @@ public:
     void ExpectSymbol(char16_t symbol);
     String ExpectIdentifier();
 
-    // Raises EReadError "<message> (line <n>)" at the current token's line.
+    // Raises LayoutError at the current token's line.
     [[noreturn]] void Error(std::u16string_view message) const;
 
 private:

@@ -27,11 +27,21 @@ public:
         ReadBody(FRoot, 1);
         if (FParser.Token().Kind != TLayoutTokenKind::End)
             FParser.Error(u"Text after the end of the layout");
+        ResolveReferences();
         for (TComponent* component : FLoaded)
             component->Loaded();
     }
 
 private:
+    // A component reference waits for the end of the layout, which may name its component later.
+    struct TPendingReference {
+        TObject* Instance;
+        const TComponentAccess* Access;
+        String Property; // Button1.PopupMenu
+        String Component;
+        int Line;
+    };
+
     void ExpectObject() {
         if (!FParser.IsKeyword(u"object"))
             FParser.Error(u"'object' expected");
@@ -140,8 +150,16 @@ private:
             if (method == nullptr)
                 PropertyError(
                     Format(u"Method %s does not exist in %s", {token.Text, FRoot.ClassName()}));
+            if (*method->Signature != *event->Signature)
+                PropertyError(
+                    Format(u"Method %s does not fit the event's parameters", {token.Text}));
             FParser.Next();
-            event->Set(instance, TMethodBinding{&FRoot, method});
+            event->Bind(instance, FRoot, *method);
+        } else if (const auto* reference = std::get_if<TComponentAccess>(&property.Access)) {
+            if (token.Kind != TLayoutTokenKind::Identifier)
+                InvalidValue();
+            FReferences.push_back({&instance, reference, PropertyName(), token.Text, token.Line});
+            FParser.Next();
         } else {
             InvalidValue(); // a settings object takes no value of its own
         }
@@ -202,8 +220,31 @@ private:
         }
     }
 
+    // Sets each component reference to the component of its name that the root owns.
+    void ResolveReferences() const {
+        for (const TPendingReference& reference : FReferences) {
+            TComponent* component = FRoot.FindComponent(reference.Component);
+            if (component == nullptr)
+                PropertyError(reference.Property,
+                              Format(u"Component %s does not exist", {reference.Component}),
+                              reference.Line);
+            if (!reference.Access->Set(*reference.Instance, component))
+                PropertyError(reference.Property,
+                              Format(u"Component %s is not a %s",
+                                     {reference.Component, reference.Access->ClassName}),
+                              reference.Line);
+        }
+    }
+
+    String PropertyName() const { return FComponent->Name() + u"." + FPath; }
+
     [[noreturn]] void PropertyError(std::u16string_view detail) const {
-        FParser.Error(Format(u"Error reading %s.%s: %s", {FComponent->Name(), FPath, detail}));
+        PropertyError(PropertyName(), detail, FParser.Token().Line);
+    }
+
+    [[noreturn]] static void PropertyError(const String& property, std::u16string_view detail,
+                                           int line) {
+        LayoutError(Format(u"Error reading %s: %s", {property, detail}), line);
     }
 
     [[noreturn]] void InvalidValue() const { PropertyError(u"Invalid property value"); }
@@ -211,6 +252,7 @@ private:
     TComponent& FRoot;
     TLayoutParser FParser;
     std::vector<TComponent*> FLoaded;
+    std::vector<TPendingReference> FReferences;
     // The property being read, for error messages.
     const TComponent* FComponent = nullptr;
     String FPath;

@@ -59,7 +59,16 @@ std::optional<std::string> Unless(const std::optional<Value>& defaultValue, cons
     return text;
 }
 
-std::optional<std::string> ValueText(const TObject& object, const TPropInfo& property) {
+// The reader finds a referenced component among those that the root owns, by its name.
+std::optional<std::string> ReferenceText(const TComponent* component, const TComponent* root) {
+    if (component == nullptr || root == nullptr || component->Owner() != root ||
+        component->Name().empty())
+        return std::nullopt;
+    return Utf8Encode(component->Name());
+}
+
+std::optional<std::string> ValueText(const TObject& object, const TPropInfo& property,
+                                     const TComponent* root) {
     if (const auto* ordinal = std::get_if<TOrdinalAccess>(&property.Access)) {
         const std::int64_t value = ordinal->Get(object);
         return Unless(ordinal->Default, value, OrdinalText(property.Kind, *ordinal, value));
@@ -72,24 +81,25 @@ std::optional<std::string> ValueText(const TObject& object, const TPropInfo& pro
         const String value = text->Get(object);
         return Unless(text->Default, value, QuoteString(value));
     }
+    if (const auto* reference = std::get_if<TComponentAccess>(&property.Access))
+        return ReferenceText(reference->Get(object), root);
     if (const auto* event = std::get_if<TMethodAccess>(&property.Access)) {
-        const TNotifyEvent handler = event->Get(object);
-        if (const auto* binding = handler.target<TMethodBinding>())
-            return Utf8Encode(binding->Method->Name);
+        if (const TMethodInfo* method = event->Method(object))
+            return Utf8Encode(method->Name);
     }
     return std::nullopt;
 }
 
-void WritePropertyLines(std::string& out, const TObject& object, const std::string& indent,
-                        const std::string& prefix) {
+void WritePropertyLines(std::string& out, const TObject& object, const TComponent* root,
+                        const std::string& indent, const std::string& prefix) {
     for (const TPropInfo* property : PublishedProperties(object)) {
         if (property->Stored && !property->Stored(object))
             continue;
         const std::string path = prefix + Utf8Encode(property->Name);
         if (const auto* settings = std::get_if<TClassAccess>(&property->Access)) {
             if (const TPersistent* inner = settings->Get(object))
-                WritePropertyLines(out, *inner, indent, path + ".");
-        } else if (const auto value = ValueText(object, *property)) {
+                WritePropertyLines(out, *inner, root, indent, path + ".");
+        } else if (const auto value = ValueText(object, *property, root)) {
             out += indent + path + " = " + *value + "\n";
         }
     }
@@ -100,7 +110,7 @@ void WriteObject(std::string& out, const TComponent& root, const TComponent& com
     out += indent + "object " + Utf8Encode(component.Name()) + ": " +
            Utf8Encode(component.ClassName()) + "\n";
     const std::string inner = indent + "  ";
-    WritePropertyLines(out, component, inner, "");
+    WritePropertyLines(out, component, &root, inner, "");
     for (int i = 0; i < root.ComponentCount(); ++i) {
         const TComponent* child = root.Components(i);
         const TComponent* parent = child->GetParentComponent();
@@ -119,7 +129,8 @@ std::string WriteLayout(const TComponent& root) {
 }
 
 std::string WriteProperties(const TPersistent& object) {
+    const auto* component = dynamic_cast<const TComponent*>(&object);
     std::string out;
-    WritePropertyLines(out, object, "", "");
+    WritePropertyLines(out, object, component != nullptr ? component->Owner() : nullptr, "", "");
     return out;
 }

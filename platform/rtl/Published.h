@@ -1,13 +1,15 @@
 #pragma once
 // Published properties: the settings of a class that the layout reader and writer stream, each
 // with its kind, accessors, declared default and stored rule. A layout's root also publishes its
-// methods (bound to events by name) and its component fields (set to the components it reads).
+// methods (bound by name to events of their signature) and its component fields (set to the
+// components it reads).
 //
 // A class describes itself once, in its .cpp, with TPublished<T>(). ... .Register(). A class that
 // registers nothing inherits the table of its nearest registered base; tables of bases chain.
 
 #include "platform/rtl/Classes.h"
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -70,23 +72,50 @@ struct TClassAccess {
     std::function<TPersistent*(const TObject&)> Get;
 };
 
+// A reference to another component of the layout's root, which the layout names (PopupMenu =
+// PopupMenu1).
+struct TComponentAccess {
+    String ClassName; // of the components that the property can hold
+    std::function<TComponent*(const TObject&)> Get;
+    // Stores the component; false, storing nothing, when it is not of the property's class.
+    std::function<bool(TObject&, TComponent*)> Set;
+};
+
+struct TMethodInfo;
+
+// An event: a std::function<void(TObject* sender, Args...)>, whose parameters a handler may
+// change are references. The layout binds it to a published method of that exact signature.
 struct TMethodAccess {
-    std::function<TNotifyEvent(const TObject&)> Get;
-    std::function<void(TObject&, TNotifyEvent)> Set;
+    const std::type_info* Signature; // the event's std::function type
+    // The published method that the event is bound to by name; nullptr when the event is empty
+    // or holds a handler set in code.
+    std::function<const TMethodInfo*(const TObject&)> Method;
+    // Binds the event to method, called on receiver; method has the event's signature.
+    std::function<void(TObject&, TObject& receiver, const TMethodInfo& method)> Bind;
 };
 
 struct TPropInfo {
     String Name;
     TTypeKind Kind;
-    std::variant<TOrdinalAccess, TFloatAccess, TStringAccess, TClassAccess, TMethodAccess> Access;
+    std::variant<TOrdinalAccess, TFloatAccess, TStringAccess, TClassAccess, TComponentAccess,
+                 TMethodAccess>
+        Access;
     // Whether the writer stores the property at all; empty means always.
     std::function<bool(const TObject&)> Stored;
 };
 
+// A published method void M(TObject* sender, Args...) of a root.
 struct TMethodInfo {
     String Name;
-    std::function<void(TObject& instance, TObject* sender)> Invoke;
+    // The event type that the method fits: std::function<void(TObject* sender, Args...)>.
+    const std::type_info* Signature;
+    // A std::function<void(TObject& receiver, TObject* sender, Args...)> that calls the method.
+    std::any Invoke;
 };
+
+template <class E> inline constexpr bool IsEventType = false;
+template <class... Args>
+inline constexpr bool IsEventType<std::function<void(TObject*, Args...)>> = true;
 
 // A component field of a root: the reader stores the component of that name in it. Its class is
 // one that the reader can create by name while reading that root's layout.
@@ -97,11 +126,18 @@ struct TFieldInfo {
     std::function<bool(TObject& instance, TComponent* component)> Assign;
 };
 
-// An event bound to a published method by name. The writer reads the name back from it.
-struct TMethodBinding {
-    TObject* Instance;
+// A handler of event type E that calls a published method bound by name; the writer reads the
+// name back from it. Method must have E's signature.
+template <class E> struct TMethodBinding;
+template <class... Args> struct TMethodBinding<std::function<void(TObject*, Args...)>> {
+    using Invoker = std::function<void(TObject& receiver, TObject* sender, Args...)>;
+
+    TObject* Receiver;
     const TMethodInfo* Method;
-    void operator()(TObject* sender) const { Method->Invoke(*Instance, sender); }
+    void operator()(TObject* sender, Args... args) const {
+        std::any_cast<const Invoker&>(Method->Invoke)(*Receiver, sender,
+                                                      std::forward<Args>(args)...);
+    }
 };
 
 struct TClassInfo {
@@ -128,8 +164,8 @@ TComponentClass FindFieldClass(const TObject& object, std::u16string_view classN
 // derived class declares again keeps its place and takes the derived declaration.
 std::vector<const TPropInfo*> PublishedProperties(const TObject& object);
 
-// Describes the published members of class T. Each modifier (Default, Stored, Idents) applies to
-// the property declared last.
+// Describes the published members of class T. Each modifier (Default, Stored, Idents, Range)
+// applies to the property declared last.
 template <class T> class TPublished {
 public:
     TPublished() { FInfo.Type = &typeid(T); }
@@ -185,11 +221,37 @@ public:
                    TClassAccess{[get](const TObject& o) -> TPersistent* { return Call(get, o); }});
     }
 
+    // get returns a C* and set takes one, C being a component class.
+    template <class G, class S> TPublished& Component(std::u16string_view name, G get, S set) {
+        static_assert(std::is_pointer_v<ValueOf<G>>, "a component reference reads a pointer");
+        using C = std::remove_pointer_t<ValueOf<G>>;
+        static_assert(std::is_base_of_v<TComponent, C>, "a component reference reads a component");
+        return Add(name, tkClass,
+                   TComponentAccess{ClassNameOf(typeid(C)),
+                                    [get](const TObject& o) -> TComponent* { return Call(get, o); },
+                                    [set](TObject& o, TComponent* component) {
+                                        auto* typed = dynamic_cast<C*>(component);
+                                        if (typed != nullptr)
+                                            Call(set, o, typed);
+                                        return typed != nullptr;
+                                    }});
+    }
+
+    // The event type is what get returns: a std::function<void(TObject* sender, Args...)>.
     template <class G, class S> TPublished& Event(std::u16string_view name, G get, S set) {
-        return Add(
-            name, tkMethod,
-            TMethodAccess{[get](const TObject& o) { return TNotifyEvent(Call(get, o)); },
-                          [set](TObject& o, TNotifyEvent v) { Call(set, o, std::move(v)); }});
+        using E = ValueOf<G>;
+        static_assert(IsEventType<E>, "an event is a std::function<void(TObject* sender, ...)>");
+        return Add(name, tkMethod,
+                   TMethodAccess{&typeid(E),
+                                 [get](const TObject& o) -> const TMethodInfo* {
+                                     const E& handler = Call(get, o);
+                                     const auto* bound =
+                                         handler.template target<TMethodBinding<E>>();
+                                     return bound != nullptr ? bound->Method : nullptr;
+                                 },
+                                 [set](TObject& o, TObject& receiver, const TMethodInfo& method) {
+                                     Call(set, o, E(TMethodBinding<E>{&receiver, &method}));
+                                 }});
     }
 
     // The declared default: the writer leaves the property out while it holds this value. A
@@ -236,10 +298,31 @@ public:
         return *this;
     }
 
-    TPublished& Method(std::u16string_view name, void (T::*method)(TObject* sender)) {
-        FInfo.Methods.push_back({String(name), [method](TObject& instance, TObject* sender) {
-                                     (static_cast<T&>(instance).*method)(sender);
-                                 }});
+    // Narrows an integer property to min..max; a layout value outside is invalid. The range lies
+    // within what the property's type holds.
+    TPublished& Range(std::int64_t min, std::int64_t max) {
+        TPropInfo& property = FInfo.Properties.back();
+        if (property.Kind != tkInteger)
+            throw std::logic_error("a range for a property that is not an integer");
+        auto& access = std::get<TOrdinalAccess>(property.Access);
+        if (min > max || min < access.Min || max > access.Max)
+            throw std::logic_error("a range that its property's type cannot hold");
+        access.Min = min;
+        access.Max = max;
+        return *this;
+    }
+
+    // A method of T (or of a base of T) that an event of its signature can be bound to.
+    template <class C, class... Args>
+    TPublished& Method(std::u16string_view name, void (C::*method)(TObject* sender, Args...)) {
+        static_assert(std::is_base_of_v<C, T>, "a method of the class or of a base");
+        using Event = std::function<void(TObject*, Args...)>;
+        using Invoker = typename TMethodBinding<Event>::Invoker;
+        FInfo.Methods.push_back(
+            {String(name), &typeid(Event),
+             Invoker([method](TObject& receiver, TObject* sender, Args... args) {
+                 (static_cast<T&>(receiver).*method)(sender, std::forward<Args>(args)...);
+             })});
         return *this;
     }
 

@@ -11,7 +11,8 @@ void TGadget::SetLeft(int value) {
 
 void TGadget::Loaded() {
     if (Log != nullptr)
-        Log->push_back(Name() + (Loading() ? u" loaded" : u" loaded twice"));
+        Log->push_back(Name() + (Loading() ? u" loaded" : u" loaded twice") +
+                       (FBuddy != nullptr ? u" with " + FBuddy->Name() : u""));
     TComponent::Loaded();
 }
 
@@ -31,6 +32,9 @@ const bool kPenPublished = TPublished<TPen>()
 const bool kGadgetPublished =
     TPublished<TGadget>()
         .Integer(u"Left", &TGadget::Left, &TGadget::SetLeft)
+        .Integer(u"MinWidth", &TGadget::MinWidth, &TGadget::SetMinWidth)
+        .Range(0, 1000)
+        .Default(0)
         .Text(u"Caption", &TGadget::Caption, &TGadget::SetCaption)
         .Default(u"")
         .Boolean(u"Visible", &TGadget::Visible, &TGadget::SetVisible)
@@ -46,6 +50,8 @@ const bool kGadgetPublished =
         .Default(true)
         .Object(u"Pen", &TGadget::Pen)
         .Event(u"OnPing", &TGadget::OnPing, &TGadget::SetOnPing)
+        .Component(u"Buddy", &TGadget::Buddy, &TGadget::SetBuddy)
+        .Event(u"OnProbe", &TGadget::OnProbe, &TGadget::SetOnProbe)
         .Register();
 
 const bool kDarkGadgetPublished =
@@ -59,6 +65,8 @@ const bool kRootPublished = TPublished<TGadgetRoot>()
                                 .Field(u"Second", &TGadgetRoot::Second)
                                 .Field(u"Broken", &TGadgetRoot::Broken)
                                 .Method(u"Ping", &TGadgetRoot::Ping)
+                                .Method(u"Probe", &TGadgetRoot::Probe)
+                                .Method(u"Glance", &TGadgetRoot::Glance)
                                 .Register();
 
 const bool kLoneRegistered = (RegisterClass(ComponentClassOf<TLoneGadget>()), true);

@@ -5,6 +5,7 @@
 #include "platform/rtl/Exception.h"
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -25,7 +26,13 @@ private:
     unsigned FEdges = 0;
 };
 
-// Logs each Left it is given and each Loaded call into Log, so tests see the reading order.
+class TDarkGadget;
+
+// An event whose handler may refuse: it sets accept to false.
+using TProbeEvent = std::function<void(TObject* sender, int x, bool& accept)>;
+
+// Logs each Left it is given and each Loaded call (with its buddy's name if it has one) into Log,
+// so tests see the reading order.
 class TGadget : public TComponent {
 public:
     explicit TGadget(TComponent* owner)
@@ -33,6 +40,9 @@ public:
 
     int Left() const { return FLeft; }
     void SetLeft(int value);
+    // Published in the range 0..1000.
+    int MinWidth() const { return FMinWidth; }
+    void SetMinWidth(int value) { FMinWidth = value; }
     const String& Caption() const { return FCaption; }
     void SetCaption(const String& value) { FCaption = value; }
     bool Visible() const { return FVisible; }
@@ -49,6 +59,10 @@ public:
     TPen* Pen() const { return FPen.get(); }
     const TNotifyEvent& OnPing() const { return FOnPing; }
     void SetOnPing(TNotifyEvent value) { FOnPing = std::move(value); }
+    TDarkGadget* Buddy() const { return FBuddy; }
+    void SetBuddy(TDarkGadget* value) { FBuddy = value; }
+    const TProbeEvent& OnProbe() const { return FOnProbe; }
+    void SetOnProbe(TProbeEvent value) { FOnProbe = std::move(value); }
 
     TComponent* GetParentComponent() const override { return FParent; }
     void SetParentComponent(TComponent* parent) override { FParent = parent; }
@@ -60,6 +74,7 @@ protected:
 
 private:
     int FLeft = 0;
+    int FMinWidth = 0;
     String FCaption;
     bool FVisible = true;
     TShade FShade = shLight;
@@ -68,6 +83,8 @@ private:
     bool FParentColour = true;
     std::unique_ptr<TPen> FPen = std::make_unique<TPen>();
     TNotifyEvent FOnPing;
+    TDarkGadget* FBuddy = nullptr;
+    TProbeEvent FOnProbe;
     TComponent* FParent = nullptr;
 };
 
@@ -105,6 +122,10 @@ public:
         : TComponent(nullptr) {}
 
     void Ping(TObject* sender) { Pinged.push_back(sender); }
+    // Accepts what is not negative.
+    void Probe(TObject* /*sender*/, int x, bool& accept) { accept = x >= 0; }
+    // Takes accept by value, so it does not fit a TProbeEvent.
+    void Glance(TObject* /*sender*/, int /*x*/, bool /*accept*/) {}
 
     TGadget* First = nullptr;
     TDarkGadget* Second = nullptr;
@@ -112,11 +133,13 @@ public:
     std::vector<TObject*> Pinged;
 };
 
-// Every kind of value, nesting, an event and a class known only to the registry. It is also
-// exactly what the writer gives back: every value differs from its default.
+// Every kind of value, nesting, events, references to a component further down and further up
+// and a class known only to the registry. It is also exactly what the writer gives back: every
+// value differs from its default.
 inline constexpr std::string_view kGadgetLayout = R"(object Root: TGadgetRoot
   object First: TGadget
     Left = 8
+    MinWidth = 1000
     Caption = 'It''s '#8364#13#10'two lines'
     Visible = False
     Shade = shGlossy
@@ -126,6 +149,8 @@ inline constexpr std::string_view kGadgetLayout = R"(object Root: TGadgetRoot
     Pen.Width = 3
     Pen.Edges = [edLeft, edBottom]
     OnPing = Ping
+    Buddy = Second
+    OnProbe = Probe
     object Second: TDarkGadget
       Left = -4
       Shade = shLight
@@ -135,6 +160,7 @@ inline constexpr std::string_view kGadgetLayout = R"(object Root: TGadgetRoot
   end
   object Lone1: TLoneGadget
     Left = 0
+    Buddy = Second
   end
 end
 )";

@@ -32,6 +32,7 @@ TEST(LayoutReader, SetsEveryKindOfValueBindsFieldsAndNests) {
 
     const TGadget& first = *root.First;
     EXPECT_EQ(first.Left(), 8);
+    EXPECT_EQ(first.MinWidth(), 1000) << "the top of its range";
     EXPECT_EQ(first.Caption(), u"It's \u20AC\r\ntwo lines");
     EXPECT_FALSE(first.Visible());
     EXPECT_EQ(first.Shade(), shGlossy);
@@ -45,9 +46,21 @@ TEST(LayoutReader, SetsEveryKindOfValueBindsFieldsAndNests) {
     auto* lone = dynamic_cast<TLoneGadget*>(root.FindComponent(u"Lone1"));
     ASSERT_NE(lone, nullptr) << "a registered class is created although no field names it";
 
+    EXPECT_EQ(first.Buddy(), root.Second) << "named further down";
+    EXPECT_EQ(lone->Buddy(), root.Second) << "named further up";
+    EXPECT_EQ(root.Second->Buddy(), nullptr);
+
     ASSERT_TRUE(first.OnPing());
     first.OnPing()(root.Second);
     EXPECT_EQ(root.Pinged, std::vector<TObject*>{root.Second});
+
+    // The handler's answer reaches the caller through the reference.
+    ASSERT_TRUE(first.OnProbe());
+    for (const int x : {-1, 1}) {
+        bool accept = x < 0;
+        first.OnProbe()(root.Second, x, accept);
+        EXPECT_EQ(accept, x >= 0) << x;
+    }
 }
 
 TEST(LayoutReader, CallsLoadedInReadingOrderOnceEverythingIsRead) {
@@ -57,7 +70,9 @@ TEST(LayoutReader, CallsLoadedInReadingOrderOnceEverythingIsRead) {
     ReadLayout(root, kGadgetLayout);
     TGadget::Log = nullptr;
     EXPECT_EQ(log, (std::vector<String>{u"First.Left", u"Second.Left", u"Lone1.Left",
-                                        u"First loaded", u"Second loaded", u"Lone1 loaded"}));
+                                        u"First loaded with Second", u"Second loaded",
+                                        u"Lone1 loaded with Second"}))
+        << "references are set before any Loaded";
     EXPECT_FALSE(root.Loading());
     EXPECT_FALSE(root.First->Loading());
 }
@@ -107,6 +122,8 @@ TEST(LayoutReader, RejectsWhatItCannotReadNamingTheLine) {
         {Wrap("    Ratio = 'x'"), u"Error reading First.Ratio: Invalid property value (line 3)"},
         {Wrap("    Caption = 5"), u"Error reading First.Caption: Invalid property value (line 3)"},
         {Wrap("    Pen = 1"), u"Error reading First.Pen: Invalid property value (line 3)"},
+        {Wrap("    Buddy = 'First'"),
+         u"Error reading First.Buddy: Invalid property value (line 3)"},
         {Wrap("    OnPing = Pong"),
          u"Error reading First.OnPing: Method Pong does not exist in TGadgetRoot (line 3)"},
         {Wrap("    Left = 12x"), u"Invalid number (line 3)"},
@@ -143,6 +160,58 @@ TEST(LayoutReader, RejectsWhatItCannotReadNamingTheLine) {
         } catch (const EReadError& e) {
             EXPECT_EQ(e.Message(), c.message) << c.text;
         }
+    }
+}
+
+TEST(LayoutReader, ARefusedValueLeavesThePropertyAsTheLineBeforeSetIt) {
+    // First takes a good value on line 3, then a bad one on line 4; Second and Lone1 follow, so
+    // references to them are resolved after the whole text is read. The oracle is First as the
+    // good line alone leaves it.
+    const auto layout = [](std::string_view good, std::string_view bad) {
+        return "object Root: TGadgetRoot\n  object First: TGadget\n    " + std::string(good) +
+               "\n    " + std::string(bad) +
+               "\n  end\n  object Second: TDarkGadget\n  end\n  object Lone1: TLoneGadget\n"
+               "  end\nend\n";
+    };
+    struct Case {
+        std::string_view good;
+        std::string_view bad;
+        std::u16string message;
+    } cases[] = {
+        {"Shade = shDark", "Shade = shNeon",
+         u"Error reading First.Shade: Invalid property value (line 4)"},
+        {"Pen.Edges = [edTop]", "Pen.Edges = [edLeft, edMiddle]",
+         u"Error reading First.Pen.Edges: Invalid property value (line 4)"},
+        {"MinWidth = 0", "MinWidth = -1",
+         u"Error reading First.MinWidth: Invalid property value (line 4)"},
+        {"MinWidth = 1000", "MinWidth = 1001",
+         u"Error reading First.MinWidth: Invalid property value (line 4)"},
+        {"OnProbe = Probe", "OnProbe = Ping",
+         u"Error reading First.OnProbe: Method Ping does not fit the event's parameters (line 4)"},
+        {"OnProbe = Probe", "OnProbe = Glance",
+         u"Error reading First.OnProbe: Method Glance does not fit the event's parameters "
+         u"(line 4)"},
+        {"OnPing = Ping", "OnPing = Probe",
+         u"Error reading First.OnPing: Method Probe does not fit the event's parameters (line 4)"},
+        {"OnProbe = Probe", "OnProbe = Pong",
+         u"Error reading First.OnProbe: Method Pong does not exist in TGadgetRoot (line 4)"},
+        {"Buddy = Second", "Buddy = Nobody",
+         u"Error reading First.Buddy: Component Nobody does not exist (line 4)"},
+        {"Buddy = Second", "Buddy = Lone1",
+         u"Error reading First.Buddy: Component Lone1 is not a TDarkGadget (line 4)"},
+    };
+    for (const auto& c : cases) {
+        TGadgetRoot expected;
+        ReadLayout(expected, layout(c.good, ""));
+        TGadgetRoot root;
+        try {
+            ReadLayout(root, layout(c.good, c.bad));
+            ADD_FAILURE() << "read without error: " << c.bad;
+        } catch (const EReadError& e) {
+            EXPECT_EQ(e.Message(), c.message) << c.bad;
+        }
+        ASSERT_NE(root.First, nullptr);
+        EXPECT_EQ(WriteProperties(*root.First), WriteProperties(*expected.First)) << c.bad;
     }
 }
 

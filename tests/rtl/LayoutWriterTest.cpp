@@ -22,7 +22,9 @@ TEST(LayoutWriter, WritesOnlyStoredValuesThatDifferFromTheirDefault) {
         std::function<void(TGadget&)> apply;
         std::string expected;
     } cases[] = {
-        {"nothing: Left has no default, so it is always written", [](TGadget&) {}, "Left = 0\n"},
+        {"nothing: Left has no default, so it is always written; no reference, no event",
+         [](TGadget&) {}, "Left = 0\n"},
+        {"a minimum width", [](TGadget& g) { g.SetMinWidth(5); }, "Left = 0\nMinWidth = 5\n"},
         {"a caption", [](TGadget& g) { g.SetCaption(u"x"); }, "Left = 0\nCaption = 'x'\n"},
         {"Visible at its default True", [](TGadget& g) { g.SetVisible(true); }, "Left = 0\n"},
         {"Visible off", [](TGadget& g) { g.SetVisible(false); }, "Left = 0\nVisible = False\n"},
@@ -40,12 +42,42 @@ TEST(LayoutWriter, WritesOnlyStoredValuesThatDifferFromTheirDefault) {
          "Left = 0\nPen.Edges = [edRight]\n"},
         {"an event not bound by name", [](TGadget& g) { g.SetOnPing([](TObject*) {}); },
          "Left = 0\n"},
+        {"an event with parameters not bound by name",
+         [](TGadget& g) { g.SetOnProbe([](TObject*, int, bool&) {}); }, "Left = 0\n"},
     };
     for (const auto& c : cases) {
         TGadget gadget(nullptr);
         c.apply(gadget);
         EXPECT_EQ(WriteProperties(gadget), c.expected) << c.change;
     }
+}
+
+TEST(LayoutWriter, WritesAReferenceByNameOnlyWhenTheRootOwnsTheComponent) {
+    TGadgetRoot root;
+    TGadgetRoot other;
+    auto* first = new TGadget(&root);
+    first->SetName(u"First");
+    auto* mine = new TDarkGadget(&root);
+    mine->SetName(u"Mine");
+    auto* unnamed = new TDarkGadget(&root);
+    auto* foreign = new TDarkGadget(&other);
+    foreign->SetName(u"Foreign");
+    struct Case {
+        const char* what;
+        TDarkGadget* buddy;
+        std::string expected;
+    } cases[] = {
+        {"a component of the root", mine, "Left = 0\nBuddy = Mine\n"},
+        {"no component, the default", nullptr, "Left = 0\n"},
+        {"a component of another root", foreign, "Left = 0\n"},
+        {"a component without a name", unnamed, "Left = 0\n"},
+    };
+    for (const auto& c : cases) {
+        first->SetBuddy(c.buddy);
+        EXPECT_EQ(WriteProperties(*first), c.expected) << c.what;
+    }
+    first->SetBuddy(mine);
+    EXPECT_NE(WriteLayout(root).find("    Buddy = Mine\n"), std::string::npos) << WriteLayout(root);
 }
 
 TEST(LayoutWriter, ARedeclaredPropertyUsesTheDerivedDefault) {

@@ -1,9 +1,11 @@
-// Declared defaults: which value types a property of each kind takes as its default.
+// Declarations: which value types a property of each kind takes as its default, which ranges an
+// integer property takes.
 
 #include "platform/rtl/Published.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -80,4 +82,37 @@ TEST(TPublished, ADefaultOfAnotherKindThanItsPropertyIsRefused) {
         TPublished<TDial> published;
         EXPECT_THROW(c.Declare(published), std::logic_error) << c.What;
     }
+}
+
+TEST(TPublished, ARangeThatItsPropertyCannotTakeIsRefused) {
+    using Limits = std::numeric_limits<int>;
+    struct Case {
+        std::function<void(TPublished<TDial>&)> Declare;
+        const char* What;
+    };
+    const Case cases[] = {
+        {[](auto& p) { p.Integer(u"Step", &TDial::Step, &TDial::SetStep).Range(1, 0); },
+         "an empty range"},
+        {[](auto& p) {
+             p.Integer(u"Step", &TDial::Step, &TDial::SetStep).Range(0, Limits::max() + 1LL);
+         },
+         "beyond the top of an int"},
+        {[](auto& p) {
+             p.Integer(u"Step", &TDial::Step, &TDial::SetStep).Range(Limits::min() - 1LL, 0);
+         },
+         "below the bottom of an int"},
+        {[](auto& p) { p.Real(u"Angle", &TDial::Angle, &TDial::SetAngle).Range(0, 1); }, "a real"},
+        {[](auto& p) {
+             p.Enumeration(u"Tone", &TDial::Tone, &TDial::SetTone, kToneNames).Range(0, 1);
+         },
+         "an enumeration"},
+    };
+    for (const Case& c : cases) {
+        TPublished<TDial> published;
+        EXPECT_THROW(c.Declare(published), std::logic_error) << c.What;
+    }
+    TPublished<TDial> whole;
+    EXPECT_NO_THROW(
+        whole.Integer(u"Step", &TDial::Step, &TDial::SetStep).Range(Limits::min(), Limits::max()))
+        << "the whole of an int";
 }
