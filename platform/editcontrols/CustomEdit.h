@@ -2,6 +2,7 @@
 // The base of the framework's editors: a windowed control that shows an edit value through the
 // view data and view info of its properties' classes. A standalone editor sits on a form and can
 // size itself to its content; an in-place editor is the one a container (a grid cell) creates.
+// It is shown in the style of its state: disabled, hot (the mouse over it) or normal.
 
 #include "platform/editcontrols/EditProperties.h"
 #include "platform/editcontrols/EditStyle.h"
@@ -35,8 +36,24 @@ public:
     // The properties that drive the editor. This platform has no repository items to lend an
     // editor other properties, so they are always its own.
     TqcCustomEditProperties* ActiveProperties() const { return FProperties.get(); }
+    // The editor's style. Its unassigned Color is the editor's colour: the parent's while
+    // ParentColor is True (False by default, unlike other controls), else the editor's own,
+    // the window colour unless set. Assigning Color turns ParentColor off.
     TqcCustomEditStyle* Style() const { return FStyle.get(); }
+    // The styles of the disabled and of the hot editor; each takes from Style every value that
+    // it leaves unassigned.
+    TqcCustomEditStyle* StyleDisabled() const { return FStyleDisabled.get(); }
+    TqcCustomEditStyle* StyleHot() const { return FStyleHot.get(); }
+    // The style that the view is calculated in: StyleDisabled while the window is disabled (by
+    // itself or through a disabled parent), StyleHot while the mouse is over the enabled
+    // editor, else Style. The editor refreshes whenever its state changes.
+    TqcCustomEditStyle* ActiveStyle() const;
     TqcCustomEditViewInfo* ViewInfo() const { return FViewInfo.get(); }
+
+    // A transparent editor paints no background: its parent shows around the content. Its
+    // border still draws. False by default.
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool value);
 
     const Variant& EditValue() const { return FEditValue; }
     // Ends in StoreEditValue.
@@ -88,6 +105,8 @@ protected:
     void SetInternalEditValue(const Variant& value);
 
     void FontChanged() override;
+    // The control's colour is what an unassigned Style.Color shows.
+    void ColorChanged() override;
 
     // Raised while the editor acts on the user's behalf.
     int FUserActionCount = 0;
@@ -100,6 +119,9 @@ private:
 
     bool FIsInplace;
     std::unique_ptr<TqcCustomEditStyle> FStyle;
+    std::unique_ptr<TqcCustomEditStyle> FStyleDisabled;
+    std::unique_ptr<TqcCustomEditStyle> FStyleHot;
+    bool FTransparent = false;
     std::unique_ptr<TqcCustomEditProperties> FProperties;
     std::unique_ptr<TqcCustomEditViewInfo> FViewInfo;
     Variant FEditValue;

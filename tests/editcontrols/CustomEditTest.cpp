@@ -31,7 +31,7 @@ TEST(TqcCustomEdit, InitializeMakesTheEditorsPartsAndANullValue) {
         EXPECT_EQ(edit.Properties()->ClassName(), u"TTestEditProperties");
         EXPECT_EQ(edit.Properties()->Owner(), &edit);
         EXPECT_EQ(edit.ActiveProperties(), edit.Properties());
-        EXPECT_EQ(edit.ViewInfo()->ClassName(), u"TqcCustomEditViewInfo");
+        EXPECT_EQ(edit.ViewInfo()->ClassName(), u"TTestEditViewInfo") << "of the properties' class";
         EXPECT_TRUE(edit.EditValue().IsNull());
         EXPECT_EQ(edit.IsInplace(), isInplace);
         EXPECT_EQ(edit.AutoSize(), !isInplace) << "automatic sizing is for standalone editors";

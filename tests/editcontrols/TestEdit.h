@@ -1,6 +1,7 @@
 #pragma once
 // An editor kind of the tests' own: its content is a block of Content pixels (a setting of its
-// properties), and it records what the framework asks of it.
+// properties) painted in the text colour at the top right of the client rectangle, and it records
+// what the framework asks of it.
 
 #include "platform/editcontrols/CustomEdit.h"
 
@@ -12,6 +13,7 @@ public:
     using TqcCustomEditProperties::TqcCustomEditProperties;
 
     TqcCustomEditViewDataClass GetViewDataClass() const override;
+    TqcCustomEditViewInfoClass GetViewInfoClass() const override;
     TqcCustomEditClass GetContainerClass() const override;
 
     TSize Content{40, 20}; // not notified: tests call Changed
@@ -28,6 +30,15 @@ public:
     TSize GetEditContentSize(TqcCanvas* canvas, const Variant& editValue) override;
 
     static inline int Calculated = 0; // Calculate calls of all test view data
+};
+
+class TTestEditViewInfo : public TqcCustomEditViewInfo {
+public:
+    // The base paint, then the content block in the font's colour at the top right of the client
+    // rectangle, cut to it.
+    void InternalPaint(TqcCanvas* canvas) override;
+
+    TSize Content;
 };
 
 class TTestEdit : public TqcCustomEdit {
