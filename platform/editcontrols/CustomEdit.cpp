@@ -132,12 +132,19 @@ void TqcCustomEdit::Initialize() {
 }
 
 void TqcCustomEdit::SetEditValue(const Variant& value) {
-    SetInternalEditValue(value);
+    StoreEditValue(value);
 }
 
-// This platform never locks the value or refuses an editing request, so every value is stored.
 void TqcCustomEdit::SetInternalEditValue(const Variant& value) {
-    StoreEditValue(value);
+    if (CanEditValue())
+        StoreEditValue(value);
+}
+
+bool TqcCustomEdit::CanEditValue() {
+    bool canEdit = true;
+    if (FOnEditing)
+        FOnEditing(this, canEdit);
+    return canEdit;
 }
 
 void TqcCustomEdit::StoreEditValue(const Variant& value) {

@@ -17,6 +17,8 @@
 
 // A key press, with the character by reference so that a handler may change or swallow it (0).
 using TKeyPressEvent = std::function<void(TObject* sender, char16_t& key)>;
+// Asked before editing changes the value, with CanEdit True; a handler sets it False to refuse.
+using TqcEditEditingEvent = std::function<void(TObject* Sender, bool& CanEdit)>;
 
 class TqcCustomEdit : public TWinControl {
 public:
@@ -56,7 +58,8 @@ public:
     void SetTransparent(bool value);
 
     const Variant& EditValue() const { return FEditValue; }
-    // Ends in StoreEditValue.
+    // Stores the value as it is (StoreEditValue), without asking OnEditing: the writer for
+    // construction and loading, which no handler may refuse.
     void SetEditValue(const Variant& value);
 
     // A standalone editor with AutoSize takes the size of its content plus its border whenever
@@ -82,6 +85,8 @@ public:
     // calculates again for the new bounds and marks the window for repainting.
     void ShortRefreshContainer();
 
+    const TqcEditEditingEvent& OnEditing() const { return FOnEditing; }
+    void SetOnEditing(TqcEditEditingEvent value) { FOnEditing = std::move(value); }
     const TNotifyEvent& OnEditValueChanged() const { return FOnEditValueChanged; }
     void SetOnEditValueChanged(TNotifyEvent value) { FOnEditValueChanged = std::move(value); }
     const TKeyPressEvent& OnKeyPress() const { return FOnKeyPress; }
@@ -101,7 +106,8 @@ protected:
     // A character typed while the editor has the focus; the base fires OnKeyPress.
     virtual void KeyPress(char16_t& key);
 
-    // The writer that editing goes through; ends in StoreEditValue.
+    // The writer that editing goes through: asks OnEditing first and, unless a handler refuses,
+    // ends in StoreEditValue. A refused value changes nothing: no store, no event, no refresh.
     void SetInternalEditValue(const Variant& value);
 
     void FontChanged() override;
@@ -114,6 +120,8 @@ protected:
 private:
     friend class TqcEditWindow;
     void CalculateViewInfo();
+    // Whether OnEditing lets the value change.
+    bool CanEditValue();
     void ApplyAutoSize();
     void PaintWindow();
 
@@ -127,6 +135,7 @@ private:
     Variant FEditValue;
     bool FAutoSize = false;
     TqxScaleFactor FScaleFactor;
+    TqcEditEditingEvent FOnEditing;
     TNotifyEvent FOnEditValueChanged;
     TKeyPressEvent FOnKeyPress;
 };

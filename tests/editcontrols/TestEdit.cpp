@@ -53,6 +53,11 @@ void TTestEdit::KeyPress(char16_t& key) {
     Keys.push_back(key);
 }
 
+void TTestEdit::StoreEditValue(const Variant& value) {
+    TqcCustomEdit::StoreEditValue(value);
+    ShortRefreshContainer();
+}
+
 TTestEdit* NewTestEdit(TComponent* owner, bool isInplace) {
     return static_cast<TTestEdit*>(MetaClassOf<TTestEdit, TqcCustomEdit, TComponent*, bool>()
                                        ->Create(owner, isInplace)

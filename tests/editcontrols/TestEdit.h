@@ -50,6 +50,7 @@ public:
     }
     void CopyToClipboard() override { ++Copies; }
     using TqcCustomEdit::KeyPress;
+    using TqcCustomEdit::SetInternalEditValue;
 
     bool WidthAllowed = false;
     int Copies = 0;
@@ -59,6 +60,8 @@ protected:
     bool AutoWidthAllowed() const override { return WidthAllowed; }
     TqcCustomEditPropertiesClass GetPropertiesClass() const override;
     void KeyPress(char16_t& key) override;
+    // The base step, then a refresh, as an editor that shows its value does.
+    void StoreEditValue(const Variant& value) override;
 };
 
 // A test editor made by its class reference, as a layout or a container makes one.
