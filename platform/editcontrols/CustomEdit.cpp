@@ -5,6 +5,7 @@
 #include "platform/graphics/Canvas.h"
 
 #include <QCoreApplication>
+#include <QEnterEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
@@ -39,10 +40,11 @@ template <class Action> void Reported(Action action) {
 
 } // namespace
 
-// The editor's window: paints the view info, and passes typed characters, its first showing and
-// copy requests to the editor.
+// The editor's window: paints the view info, and passes typed characters, its first showing,
+// changes of its state and copy requests to the editor.
 class TqcEditWindow : public QWidget {
 public:
+    // Opaque while the editor paints its background: Qt then paints nothing beneath it.
     explicit TqcEditWindow(TqcCustomEdit& edit)
         : FEdit(&edit) {
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -70,6 +72,17 @@ protected:
             Reported([this] { FEdit->ShortRefreshContainer(); });
     }
 
+    // The mouse coming or going and the window being enabled or disabled (by itself or by an
+    // ancestor) may change the style in effect. Qt marks the window under the mouse before it
+    // delivers the enter event, and unmarks it before the leave event.
+    void enterEvent(QEnterEvent*) override { StateChanged(); }
+    void leaveEvent(QEvent*) override { StateChanged(); }
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange)
+            StateChanged();
+        QWidget::changeEvent(event);
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         char16_t key = TypedCharacter(*event);
         if (FEdit == nullptr || key == u'\0') {
@@ -80,14 +93,25 @@ protected:
     }
 
 private:
+    void StateChanged() {
+        if (FEdit != nullptr)
+            Reported([this] { FEdit->ShortRefreshContainer(); });
+    }
+
     TqcCustomEdit* FEdit;
 };
 
 TqcCustomEdit::TqcCustomEdit(TComponent* owner, bool isInplace)
     : TWinControl(owner, new TqcEditWindow(*this))
     , FIsInplace(isInplace)
-    , FStyle(std::make_unique<TqcCustomEditStyle>(Font())) {
-    FStyle->SetOnChanged([this](TObject*) { ShortRefreshContainer(); });
+    , FStyle(std::make_unique<TqcCustomEditStyle>(Font(), this))
+    , FStyleDisabled(std::make_unique<TqcCustomEditStyle>(FStyle.get()))
+    , FStyleHot(std::make_unique<TqcCustomEditStyle>(FStyle.get())) {
+    for (TqcCustomEditStyle* style : {FStyle.get(), FStyleDisabled.get(), FStyleHot.get()})
+        style->SetOnChanged([this](TObject*) { ShortRefreshContainer(); });
+    // An editor shows a colour of its own, the window colour, rather than its parent's.
+    SetParentColor(false);
+    SetColor(clWindow);
 }
 
 TqcCustomEdit::~TqcCustomEdit() {
@@ -108,18 +132,42 @@ void TqcCustomEdit::Initialize() {
 }
 
 void TqcCustomEdit::SetEditValue(const Variant& value) {
-    SetInternalEditValue(value);
+    StoreEditValue(value);
 }
 
-// This platform never locks the value or refuses an editing request, so every value is stored.
 void TqcCustomEdit::SetInternalEditValue(const Variant& value) {
-    StoreEditValue(value);
+    if (CanEditValue())
+        StoreEditValue(value);
+}
+
+bool TqcCustomEdit::CanEditValue() {
+    bool canEdit = true;
+    if (FOnEditing)
+        FOnEditing(this, canEdit);
+    return canEdit;
 }
 
 void TqcCustomEdit::StoreEditValue(const Variant& value) {
     FEditValue = value;
     if (FOnEditValueChanged)
         FOnEditValueChanged(this);
+}
+
+TqcCustomEditStyle* TqcCustomEdit::ActiveStyle() const {
+    if (!Handle()->isEnabled())
+        return FStyleDisabled.get();
+    if (Handle()->underMouse())
+        return FStyleHot.get();
+    return FStyle.get();
+}
+
+// Without its opaque mark the window lets Qt paint the parent beneath it first.
+void TqcCustomEdit::SetTransparent(bool value) {
+    if (value == FTransparent)
+        return;
+    FTransparent = value;
+    Handle()->setAttribute(Qt::WA_OpaquePaintEvent, !value);
+    ShortRefreshContainer();
 }
 
 void TqcCustomEdit::SetAutoSize(bool value) {
@@ -143,7 +191,7 @@ void TqcCustomEdit::SetBounds(int left, int top, int width, int height) {
 
 std::unique_ptr<TqcCustomEditViewData> TqcCustomEdit::CreateViewData() {
     std::unique_ptr<TqcCustomEditViewData> viewData =
-        ActiveProperties()->CreateViewData(FStyle.get(), FIsInplace);
+        ActiveProperties()->CreateViewData(ActiveStyle(), FIsInplace);
     PrepareViewData(viewData.get());
     return viewData;
 }
@@ -151,6 +199,7 @@ std::unique_ptr<TqcCustomEditViewData> TqcCustomEdit::CreateViewData() {
 void TqcCustomEdit::PrepareViewData(TqcCustomEditViewData* viewData) {
     viewData->SetEdit(this);
     viewData->SetScaleFactor(FScaleFactor);
+    viewData->SetTransparent(FTransparent);
 }
 
 void TqcCustomEdit::ShortRefreshContainer() {
@@ -187,6 +236,11 @@ void TqcCustomEdit::KeyPress(char16_t& key) {
 
 void TqcCustomEdit::FontChanged() {
     TWinControl::FontChanged();
+    ShortRefreshContainer();
+}
+
+void TqcCustomEdit::ColorChanged() {
+    TWinControl::ColorChanged();
     ShortRefreshContainer();
 }
 

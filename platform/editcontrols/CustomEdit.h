@@ -2,6 +2,7 @@
 // The base of the framework's editors: a windowed control that shows an edit value through the
 // view data and view info of its properties' classes. A standalone editor sits on a form and can
 // size itself to its content; an in-place editor is the one a container (a grid cell) creates.
+// It is shown in the style of its state: disabled, hot (the mouse over it) or normal.
 
 #include "platform/editcontrols/EditProperties.h"
 #include "platform/editcontrols/EditStyle.h"
@@ -16,6 +17,8 @@
 
 // A key press, with the character by reference so that a handler may change or swallow it (0).
 using TKeyPressEvent = std::function<void(TObject* sender, char16_t& key)>;
+// Asked before editing changes the value, with CanEdit True; a handler sets it False to refuse.
+using TqcEditEditingEvent = std::function<void(TObject* Sender, bool& CanEdit)>;
 
 class TqcCustomEdit : public TWinControl {
 public:
@@ -35,11 +38,28 @@ public:
     // The properties that drive the editor. This platform has no repository items to lend an
     // editor other properties, so they are always its own.
     TqcCustomEditProperties* ActiveProperties() const { return FProperties.get(); }
+    // The editor's style. Its unassigned Color is the editor's colour: the parent's while
+    // ParentColor is True (False by default, unlike other controls), else the editor's own,
+    // the window colour unless set. Assigning Color turns ParentColor off.
     TqcCustomEditStyle* Style() const { return FStyle.get(); }
+    // The styles of the disabled and of the hot editor; each takes from Style every value that
+    // it leaves unassigned.
+    TqcCustomEditStyle* StyleDisabled() const { return FStyleDisabled.get(); }
+    TqcCustomEditStyle* StyleHot() const { return FStyleHot.get(); }
+    // The style that the view is calculated in: StyleDisabled while the window is disabled (by
+    // itself or through a disabled parent), StyleHot while the mouse is over the enabled
+    // editor, else Style. The editor refreshes whenever its state changes.
+    TqcCustomEditStyle* ActiveStyle() const;
     TqcCustomEditViewInfo* ViewInfo() const { return FViewInfo.get(); }
 
+    // A transparent editor paints no background: its parent shows around the content. Its
+    // border still draws. False by default.
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool value);
+
     const Variant& EditValue() const { return FEditValue; }
-    // Ends in StoreEditValue.
+    // Stores the value as it is (StoreEditValue), without asking OnEditing: the writer for
+    // construction and loading, which no handler may refuse.
     void SetEditValue(const Variant& value);
 
     // A standalone editor with AutoSize takes the size of its content plus its border whenever
@@ -65,6 +85,8 @@ public:
     // calculates again for the new bounds and marks the window for repainting.
     void ShortRefreshContainer();
 
+    const TqcEditEditingEvent& OnEditing() const { return FOnEditing; }
+    void SetOnEditing(TqcEditEditingEvent value) { FOnEditing = std::move(value); }
     const TNotifyEvent& OnEditValueChanged() const { return FOnEditValueChanged; }
     void SetOnEditValueChanged(TNotifyEvent value) { FOnEditValueChanged = std::move(value); }
     const TKeyPressEvent& OnKeyPress() const { return FOnKeyPress; }
@@ -84,10 +106,13 @@ protected:
     // A character typed while the editor has the focus; the base fires OnKeyPress.
     virtual void KeyPress(char16_t& key);
 
-    // The writer that editing goes through; ends in StoreEditValue.
+    // The writer that editing goes through: asks OnEditing first and, unless a handler refuses,
+    // ends in StoreEditValue. A refused value changes nothing: no store, no event, no refresh.
     void SetInternalEditValue(const Variant& value);
 
     void FontChanged() override;
+    // The control's colour is what an unassigned Style.Color shows.
+    void ColorChanged() override;
 
     // Raised while the editor acts on the user's behalf.
     int FUserActionCount = 0;
@@ -95,16 +120,22 @@ protected:
 private:
     friend class TqcEditWindow;
     void CalculateViewInfo();
+    // Whether OnEditing lets the value change.
+    bool CanEditValue();
     void ApplyAutoSize();
     void PaintWindow();
 
     bool FIsInplace;
     std::unique_ptr<TqcCustomEditStyle> FStyle;
+    std::unique_ptr<TqcCustomEditStyle> FStyleDisabled;
+    std::unique_ptr<TqcCustomEditStyle> FStyleHot;
+    bool FTransparent = false;
     std::unique_ptr<TqcCustomEditProperties> FProperties;
     std::unique_ptr<TqcCustomEditViewInfo> FViewInfo;
     Variant FEditValue;
     bool FAutoSize = false;
     TqxScaleFactor FScaleFactor;
+    TqcEditEditingEvent FOnEditing;
     TNotifyEvent FOnEditValueChanged;
     TKeyPressEvent FOnKeyPress;
 };

@@ -14,6 +14,7 @@ void TqcCustomEditViewData::Calculate(const TRect& bounds, TqcCustomEditViewInfo
     viewInfo->ClientRect = {bounds.Left + border.Left, bounds.Top + border.Top,
                             bounds.Right - border.Right, bounds.Bottom - border.Bottom};
     viewInfo->BackgroundColor = FStyle->Color();
+    viewInfo->Transparent = FTransparent;
     viewInfo->Font.Assign(FStyle->Font());
     viewInfo->Font.SetColor(FStyle->TextColor());
 }

@@ -29,12 +29,16 @@ public:
     // The factor at which the editor is shown (the editor's, or the container's).
     const TqxScaleFactor& ScaleFactor() const { return FScaleFactor; }
     void SetScaleFactor(const TqxScaleFactor& value) { FScaleFactor = value; }
+    // Whether the editor leaves its background unpainted (see TqcCustomEditViewInfo).
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool value) { FTransparent = value; }
 
     // Pixels that the border takes on each side: left, top, right, bottom.
     TRect GetBorderExtent() const { return FStyle->BorderExtent(); }
 
     // Lays the editor out in bounds: the view info's bounds, its client rectangle (the bounds
-    // less the border), its font in the style's text colour, its background and border colours.
+    // less the border), its font in the style's text colour, its background and border colours,
+    // and whether it is transparent.
     virtual void Calculate(const TRect& bounds, TqcCustomEditViewInfo* viewInfo);
     // Hands the value to draw to the view info; the base hands nothing.
     virtual void EditValueToDrawValue(const Variant& editValue, TqcCustomEditViewInfo* viewInfo);
@@ -48,4 +52,5 @@ private:
     bool FIsInplace;
     TqcCustomEdit* FEdit = nullptr;
     TqxScaleFactor FScaleFactor;
+    bool FTransparent = false;
 };

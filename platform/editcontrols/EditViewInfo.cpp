@@ -9,7 +9,8 @@ void TqcCustomEditViewInfo::Paint(TqcCanvas* canvas) {
 }
 
 void TqcCustomEditViewInfo::InternalPaint(TqcCanvas* canvas) {
-    canvas->FillRect(ClientRect, BackgroundColor);
+    if (!Transparent)
+        canvas->FillRect(ClientRect, BackgroundColor);
     const TRect& outer = Bounds;
     const TRect& inner = ClientRect;
     for (const TRect& side : {TRect{outer.Left, outer.Top, outer.Right, inner.Top},

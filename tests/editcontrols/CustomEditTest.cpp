@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,7 +32,7 @@ TEST(TqcCustomEdit, InitializeMakesTheEditorsPartsAndANullValue) {
         EXPECT_EQ(edit.Properties()->ClassName(), u"TTestEditProperties");
         EXPECT_EQ(edit.Properties()->Owner(), &edit);
         EXPECT_EQ(edit.ActiveProperties(), edit.Properties());
-        EXPECT_EQ(edit.ViewInfo()->ClassName(), u"TqcCustomEditViewInfo");
+        EXPECT_EQ(edit.ViewInfo()->ClassName(), u"TTestEditViewInfo") << "of the properties' class";
         EXPECT_TRUE(edit.EditValue().IsNull());
         EXPECT_EQ(edit.IsInplace(), isInplace);
         EXPECT_EQ(edit.AutoSize(), !isInplace) << "automatic sizing is for standalone editors";
@@ -128,4 +129,54 @@ TEST(TqcCustomEdit, TypedCharactersReachKeyPressCtrlLettersAsControlCharacters) 
     QTest::keyClick(window, Qt::Key_Y);
     QTest::keyClick(window, Qt::Key_Shift); // types nothing
     EXPECT_EQ(test.Edit->Keys, (std::vector<char16_t>{u'\x03', u'x', u'#'}));
+}
+
+TEST(TqcCustomEdit, OnEditingDecidesWhetherEditingChangesTheValue) {
+    struct TCase {
+        const char* Handler;
+        std::function<void(TObject*, bool&)> OnEditing;
+        bool Stored;
+    };
+    const TCase cases[] = {
+        {"none", nullptr, true},
+        {"allows", [](TObject*, bool&) {}, true},
+        {"refuses", [](TObject*, bool& canEdit) { canEdit = false; }, false},
+    };
+    for (const TCase& c : cases) {
+        TEditOnForm test;
+        TTestEdit& edit = *test.Edit;
+        edit.SetEditValue(Variant(u"old"));
+        int asked = 0;
+        bool offered = false;
+        if (c.OnEditing)
+            edit.SetOnEditing([&](TObject* sender, bool& canEdit) {
+                EXPECT_EQ(sender, &edit) << c.Handler;
+                ++asked;
+                offered = canEdit;
+                c.OnEditing(sender, canEdit);
+            });
+        int changes = 0;
+        edit.SetOnEditValueChanged([&](TObject*) { ++changes; });
+        const int calculated = TTestEditViewData::Calculated;
+
+        edit.SetInternalEditValue(Variant(u"new"));
+        EXPECT_EQ(asked, c.OnEditing ? 1 : 0) << c.Handler;
+        EXPECT_EQ(offered, c.OnEditing != nullptr) << c.Handler << ": asked with CanEdit True";
+        EXPECT_EQ(VarToStr(edit.EditValue()), c.Stored ? u"new" : u"old") << c.Handler;
+        EXPECT_EQ(changes, c.Stored ? 1 : 0) << c.Handler;
+        EXPECT_EQ(TTestEditViewData::Calculated > calculated, c.Stored)
+            << c.Handler << ": the view is refreshed only for a stored value";
+    }
+}
+
+TEST(TqcCustomEdit, SetEditValueStoresWithoutAskingOnEditing) {
+    TEditOnForm test;
+    int asked = 0;
+    test.Edit->SetOnEditing([&](TObject*, bool& canEdit) {
+        ++asked;
+        canEdit = false;
+    });
+    test.Edit->SetEditValue(Variant(u"set"));
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(VarToStr(test.Edit->EditValue()), u"set");
 }

@@ -102,7 +102,7 @@ TEST(TqcCustomEditProperties, CreatesViewDataAndViewInfoOfItsClasses) {
     EXPECT_EQ(viewData->Style(), &style);
     EXPECT_TRUE(viewData->IsInplace());
     EXPECT_EQ(viewData->Edit(), nullptr);
-    EXPECT_EQ(properties.CreateViewInfo()->ClassName(), u"TqcCustomEditViewInfo");
+    EXPECT_EQ(properties.CreateViewInfo()->ClassName(), u"TTestEditViewInfo");
     EXPECT_EQ(properties.GetSpecialFeatures().Bits(), 0u);
     EXPECT_EQ(properties.GetSupportedOperations().Bits(), 0u);
 }

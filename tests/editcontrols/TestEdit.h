@@ -1,6 +1,7 @@
 #pragma once
 // An editor kind of the tests' own: its content is a block of Content pixels (a setting of its
-// properties), and it records what the framework asks of it.
+// properties) painted in the text colour at the top right of the client rectangle, and it records
+// what the framework asks of it.
 
 #include "platform/editcontrols/CustomEdit.h"
 
@@ -12,6 +13,7 @@ public:
     using TqcCustomEditProperties::TqcCustomEditProperties;
 
     TqcCustomEditViewDataClass GetViewDataClass() const override;
+    TqcCustomEditViewInfoClass GetViewInfoClass() const override;
     TqcCustomEditClass GetContainerClass() const override;
 
     TSize Content{40, 20}; // not notified: tests call Changed
@@ -30,6 +32,15 @@ public:
     static inline int Calculated = 0; // Calculate calls of all test view data
 };
 
+class TTestEditViewInfo : public TqcCustomEditViewInfo {
+public:
+    // The base paint, then the content block in the font's colour at the top right of the client
+    // rectangle, cut to it.
+    void InternalPaint(TqcCanvas* canvas) override;
+
+    TSize Content;
+};
+
 class TTestEdit : public TqcCustomEdit {
 public:
     using TqcCustomEdit::TqcCustomEdit;
@@ -39,6 +50,7 @@ public:
     }
     void CopyToClipboard() override { ++Copies; }
     using TqcCustomEdit::KeyPress;
+    using TqcCustomEdit::SetInternalEditValue;
 
     bool WidthAllowed = false;
     int Copies = 0;
@@ -48,6 +60,8 @@ protected:
     bool AutoWidthAllowed() const override { return WidthAllowed; }
     TqcCustomEditPropertiesClass GetPropertiesClass() const override;
     void KeyPress(char16_t& key) override;
+    // The base step, then a refresh, as an editor that shows its value does.
+    void StoreEditValue(const Variant& value) override;
 };
 
 // A test editor made by its class reference, as a layout or a container makes one.
