@@ -37,7 +37,7 @@ void TqxBarCodeViewData::Calculate(const TRect& bounds, TqcCustomEditViewInfo* v
     info->ModuleWidth = ScaledModuleWidth();
     info->ModuleColor = properties->ModuleColor();
     info->BackgroundColor = Style()->Color();
-    if (!Style()->AssignedValues().Contains(svTextColor))
+    if (!Style()->EffectiveAssignedValues().Contains(svTextColor))
         info->Font.SetColor(properties->ModuleColor());
 }
 

@@ -351,6 +351,14 @@ TEST(TqxBarCodeViewInfo, TheMessageTakesTheStylesTextColourWhenItHasOne) {
     view.PaintInto(bitmap, {0, 0, 300, 100}, Variant(u"a!"));
     EXPECT_TRUE(HasPixelOf(bitmap, clGreen));
     EXPECT_FALSE(HasPixelOf(bitmap, clRed));
+
+    // A state style that leaves the text colour to the editor's style has it too.
+    TqcCustomEditStyle hot(&view.Style);
+    view.Data = view.Properties.CreateViewData(&hot, false);
+    TBitmap hotBitmap;
+    view.PaintInto(hotBitmap, {0, 0, 300, 100}, Variant(u"a!"));
+    EXPECT_TRUE(HasPixelOf(hotBitmap, clGreen));
+    EXPECT_FALSE(HasPixelOf(hotBitmap, clRed));
 }
 
 TEST(TqxBarCodeViewInfo, ANullValuePaintsNoSymbolAndKeepsTheLastError) {
