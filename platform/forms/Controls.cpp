@@ -14,6 +14,7 @@ TControl::TControl(TComponent* owner, QWidget* widget)
     , FWidget(widget)
     , FFont(std::make_unique<TFont>()) {
     FFont->SetOnChange([this](TObject*) { OwnFontChanged(); });
+    FConstraints->SetOnChange([this](TObject*) { ConstraintsChanged(); });
     TControl::FontChanged();
     TControl::ColorChanged();
 }
@@ -35,6 +36,7 @@ void TControl::SetParent(TWinControl* parent) {
     if (parent == nullptr)
         return;
     parent->InsertControl(this);
+    AnchorToParent();
     FWidget->setVisible(FVisible);
     if (FParentFont)
         ParentFontChanged();
@@ -71,6 +73,7 @@ int ClampSize(int value) {
 void TControl::SetBounds(int left, int top, int width, int height) {
     FWidget->setGeometry(ClampPosition(left), ClampPosition(top), ClampSize(width),
                          ClampSize(height));
+    RecordPlacement();
 }
 
 void TControl::SetVisible(bool value) {

@@ -3,14 +3,26 @@
 // Left, Top (relative to its parent's client area) with Width and Height, and takes its parent's
 // font and colour while ParentFont and ParentColor are True.
 
+#include "platform/forms/SizeConstraints.h"
 #include "platform/graphics/Font.h"
 #include "platform/rtl/Classes.h"
+#include "platform/rtl/Set.h"
 
+#include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
+class QObject;
 class QWidget;
 class TWinControl;
+
+// The edges of its parent that a control keeps its distance to while the parent's size changes.
+enum TAnchorKind : std::uint8_t { akLeft, akTop, akRight, akBottom };
+using TAnchors = TSet<TAnchorKind>;
+// Their names in a layout, indexed by ordinal, for classes that publish Anchors.
+inline constexpr std::u16string_view kAnchorKindNames[] = {u"akLeft", u"akTop", u"akRight",
+                                                           u"akBottom"};
 
 class TControl : public TComponent {
 public:
@@ -28,6 +40,17 @@ public:
     int Height() const;
     void SetHeight(int value) { SetBounds(Left(), Top(), Width(), value); }
     virtual void SetBounds(int left, int top, int width, int height);
+
+    // How the control follows its parent's resizes, along each axis: with one edge anchored it
+    // keeps its distance to that edge of the parent; with both it stretches; with neither its
+    // centre stays at the same fraction of the parent's size. The distances come from the
+    // control's last placement in code (SetBounds, a new parent, new Anchors), never from an
+    // earlier move by the anchors, so that a parent resized back puts the control back. Default
+    // [akLeft, akTop]: the control stays where it is.
+    TAnchors Anchors() const { return FAnchors; }
+    void SetAnchors(TAnchors value);
+    // The limits of the control's size; the control owns them.
+    TSizeConstraints* Constraints() const { return FConstraints.get(); }
 
     bool Visible() const { return FVisible; }
     void SetVisible(bool value);
@@ -58,6 +81,9 @@ protected:
     // Takes ownership of widget, which has no Qt parent yet.
     TControl(TComponent* owner, QWidget* widget);
 
+    // Records the place that the layout gave the control, from which its anchors place it.
+    void Loaded() override;
+
     // Hooks that show a changed setting in the widget.
     virtual void CaptionChanged() {}
     // The base shows the widget only inside a parent: a control on its own is no window.
@@ -80,6 +106,24 @@ private:
     bool FAdoptingFont = false; // set while the parent's font is copied in
     TColor FColor = clBtnFace;
     bool FParentColor = true;
+
+    // Where the control was last placed in code, and its parent's size then.
+    struct TPlacement {
+        int Left, Top, Width, Height;
+        int ParentWidth, ParentHeight;
+    };
+    // Records the placement, unless the anchors themselves are moving the control.
+    void RecordPlacement();
+    // Takes the placement in a new parent, whose resizes the control follows from now on.
+    void AnchorToParent();
+    // Places the control by its anchors for its parent's present size; not while it is loading.
+    void FollowAnchors();
+    void ConstraintsChanged();
+
+    TAnchors FAnchors{akLeft, akTop};
+    TPlacement FPlacement{};
+    bool FMovingByAnchors = false;
+    std::unique_ptr<TSizeConstraints> FConstraints = std::make_unique<TSizeConstraints>();
 };
 
 // A control that contains other controls and takes the keyboard focus in tab order.
@@ -101,8 +145,18 @@ public:
     // a visible form. A control without a parent never has one.
     bool HandleAllocated() const;
 
+    // Places each child by its anchors for the control's present size. Runs by itself whenever
+    // the size changes, from code or from the window system; does nothing while the control is
+    // loading.
+    void Realign();
+    void SetBounds(int left, int top, int width, int height) override;
+
 protected:
     using TControl::TControl;
+
+    // Children placed before the layout was read stayed where they were while it changed this
+    // control's size: from now on their anchors measure from the size it has once loaded.
+    void Loaded() override;
 
     void FontChanged() override;
     void ColorChanged() override;
@@ -115,4 +169,9 @@ private:
 
     std::vector<TControl*> FControls;
     std::vector<TWinControl*> FTabList;
+
+    // Installs the watcher of the widget's resizes that do not pass through SetBounds.
+    void FollowResizes();
+    // A function as deleter, so that destroying it needs no Qt declaration here.
+    std::unique_ptr<QObject, void (*)(QObject*)> FResizeFollower{nullptr, nullptr};
 };

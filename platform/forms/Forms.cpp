@@ -38,6 +38,7 @@ void TForm::AfterConstruction() {
 
 void TForm::SetBounds(int /*left*/, int /*top*/, int width, int height) {
     Handle()->resize(std::max(0, width), std::max(0, height));
+    Realign();
 }
 
 void TForm::CaptionChanged() {
