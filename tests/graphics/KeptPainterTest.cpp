@@ -203,11 +203,16 @@ TEST(KeptPainter, ReadingABitmapMidwaySeesEveryEarlierFill) {
     EXPECT_EQ(copied.pixel(15, 5), qRgb(0, 0, 255)) << "the copy keeps what it saw";
     EXPECT_EQ(bitmap.Image().pixel(15, 5), qRgb(0, 255, 0));
 
-    // Resizing in the middle keeps the pixels drawn so far, and drawing goes on in the new size.
+    // Resizing in the middle, while the text's painter is active on the old pixels, keeps the
+    // pixels drawn so far, and drawing goes on in the new size, also through a painter.
     canvas.Brush().SetColor(kBlue);
     canvas.FillRect({20, 0, 30, 10});
+    TRect last{30, 10, 40, 20};
+    DrawText(canvas.Handle(), u"e", -1, last, DT_SINGLELINE);
     bitmap.SetSize(60, 20);
-    canvas.FillRect({50, 0, 60, 10});
+    SetGraphicsMode(canvas.Handle(), GM_ADVANCED);
+    SetWorldTransform(canvas.Handle(), {1, 0, 0, 1, 30, 0}); // a transformed fill takes the painter
+    canvas.FillRect({20, 0, 30, 10});
     const QImage resized = bitmap.Image();
     EXPECT_EQ(resized.pixel(25, 5), qRgb(0, 0, 255));
     EXPECT_EQ(resized.pixel(55, 5), qRgb(0, 0, 255));
