@@ -18,7 +18,7 @@ declare -A allowed=(
     [barcode/linear]="platform/rtl platform/graphics platform/editors barcode/core"
     [barcode]="platform/rtl platform/graphics platform/editors barcode/core barcode/qrcode barcode/linear"
     [barcode/control]="platform/rtl platform/graphics platform/editors platform/forms
-                       platform/editcontrols authkit barcode/core barcode/qrcode barcode/linear barcode"
+                       platform/editcontrols barcode/core barcode/qrcode barcode/linear barcode"
 )
 
 # The layer of a path: its folder, where that folder is one of the table's.

@@ -8,9 +8,15 @@
 namespace {
 
 // A size above which the text is wider than availableWidth, judged from its width at a size
-// that did not fit. Widths grow about in proportion to the size, not exactly: glyph advances are
-// rounded to whole pixels, and points too. The bound allows each character four pixels off the
-// proportion, far more than rounding gives, so no size above it fits. Widths are never negative.
+// that did not fit. Widths grow about in proportion to the size, not exactly: the em is a whole
+// number of pixels, and a font engine that hints rounds each glyph's advance to whole pixels and
+// may widen it by a pixel more at some sizes, so between two sizes a character can stray up to
+// two pixels from the proportion. The bound allows each character twice that, so no size above it
+// fits even where hinting strays most; too much slack costs a measurement or two, too little
+// passes over the size that fits. The DejaVu fonts of the tests, as Qt measures them offscreen
+// and on X, keep fractional advances: for them a single pixel of slack for the whole text, with
+// the size that the bound adds, already gives the sizes of the stepwise rule, so no test on them
+// tells four pixels per character from one. Widths are never negative.
 int FittingBound(int notFitting, int width, int availableWidth, std::size_t characters) {
     if (availableWidth < 0)
         return 0;

@@ -128,14 +128,17 @@ bool Paints(const TBrushData& brush) {
 // The 32-bit image that the context fills pixel by pixel, or nullptr. A solid fill of whole pixels
 // without a world transform sets exactly the rectangle's pixels inside the image to the opaque
 // colour, so writing them needs no painter; the painter on a raster image writes straight into the
-// same pixels, so fills and painted text stay in the order of the calls. A context that paints
-// call by call goes through painters only.
+// same pixels, so fills and painted text stay in the order of the calls. An image with a device
+// pixel ratio other than 1 has a painter scale every logical pixel to several of its own, so it
+// is left to the painter. A context that paints call by call goes through painters only.
 QImage* DirectFillTarget(const TDeviceContext& dc) {
     if (dc.PainterPerCall || dc.Surface == nullptr || dc.Surface->devType() != QInternal::Image)
         return nullptr;
     if (dc.State.GraphicsMode == GM_ADVANCED && dc.State.Transform != XFORM{})
         return nullptr;
     auto* image = static_cast<QImage*>(dc.Surface);
+    if (image->devicePixelRatio() != 1.0)
+        return nullptr;
     switch (image->format()) {
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32:

@@ -5,7 +5,8 @@
 // goes through the world transform to the surface; a context without a surface measures text and
 // draws nothing. Drawing keeps one painter on the surface from the first drawing call until
 // EndPainting, so that a picture of many fills pays for one painter, not one per fill; a solid
-// fill of an untransformed 32-bit image needs none and writes the pixels itself.
+// fill of an untransformed 32-bit image at device pixel ratio 1 needs none and writes the pixels
+// itself.
 
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Color.h"

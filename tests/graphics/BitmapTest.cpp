@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -186,29 +187,47 @@ bool IsLinkTo(const QString& link, const QString& target) {
 
 TEST(TBitmap, SavingThroughSymbolicLinksReplacesTheFileTheyPointTo) {
     QTemporaryDir folder;
+    // The pictures' folder is open to the unprivileged user; the folders of the links are not,
+    // so only a save that writes its new file beside the target gets through them.
+    ASSERT_EQ(chmod(folder.path().toUtf8().constData(), 0755), 0);
     ASSERT_TRUE(QDir(folder.path()).mkdir("pictures"));
+    ASSERT_EQ(chmod(folder.filePath("pictures").toUtf8().constData(), 0777), 0);
+    ASSERT_TRUE(QDir(folder.path()).mkdir("locked"));
     const QString target = folder.filePath("pictures/picture.bmp");
     WriteAll(target, "old");
     ASSERT_EQ(chmod(target.toUtf8().constData(), 0640), 0);
     const QString link = folder.filePath("link.bmp");
     const QString chained = folder.filePath("chained.bmp");
+    const QString lockedLink = folder.filePath("locked/link.bmp");
     ASSERT_EQ(symlink("pictures/picture.bmp", link.toUtf8().constData()), 0); // relative
     ASSERT_EQ(symlink(link.toUtf8().constData(), chained.toUtf8().constData()), 0);
+    ASSERT_EQ(symlink(target.toUtf8().constData(), lockedLink.toUtf8().constData()), 0);
+    ASSERT_EQ(chmod(folder.filePath("locked").toUtf8().constData(), 0555), 0);
 
     TBitmap bitmap;
     Paint(bitmap);
-    for (const QString& path : {link, chained}) {
+    for (const QString& path : {link, chained, lockedLink}) {
         WriteAll(target, "old");
-        bitmap.SaveToFile(ToString(path));
+        {
+            const TUnprivilegedUser user;
+            if (path == lockedLink &&
+                faccessat(AT_FDCWD, folder.filePath("locked").toUtf8().constData(), W_OK,
+                          AT_EACCESS) == 0)
+                GTEST_SKIP() << "a folder without write permission does not stop this process "
+                                "(root that cannot act as another user)";
+            bitmap.SaveToFile(ToString(path));
+        }
         EXPECT_EQ(QImage(target).size(), QSize(30, 20)) << path.toStdString();
         EXPECT_TRUE(IsLinkTo(link, target));
         EXPECT_TRUE(IsLinkTo(chained, link));
+        EXPECT_TRUE(IsLinkTo(lockedLink, target));
         struct stat replaced {};
         ASSERT_EQ(stat(target.toUtf8().constData(), &replaced), 0);
         EXPECT_EQ(replaced.st_mode & 07777, 0640u);
     }
     EXPECT_EQ(QDir(folder.filePath("pictures")).entryList(QDir::Files | QDir::Hidden),
               QStringList{"picture.bmp"});
+    ASSERT_EQ(chmod(folder.filePath("locked").toUtf8().constData(), 0755), 0);
 }
 
 TEST(TBitmap, ALinkThatCannotBeSavedThroughIsRefusedAndKeptAsItWas) {

@@ -1,9 +1,9 @@
 // A device context keeps one painter for all its drawing calls. Each script below draws the same
-// calls twice on white images: once as the context normally draws, once with a painter of its own
-// for every call (PainterPerCall, which begins a fresh QPainter, applies the transform, draws and
-// ends it, as the context drew before it kept its painter). The pictures must be equal to the
-// pixel, and a few fills are also checked where they must land, so that two equally wrong
-// pictures fail too.
+// calls twice on white images of each kind below: once as the context normally draws, once with a
+// painter of its own for every call (PainterPerCall, which begins a fresh QPainter, applies the
+// transform, draws and ends it, as the context drew before it kept its painter). The pictures
+// must be equal to the pixel, and a few fills are also checked where they must land, so that two
+// equally wrong pictures fail too.
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/DrawText.h"
@@ -43,7 +43,7 @@ void Text(HDC dc, std::u16string_view text, TRect rect, int format = DT_SINGLELI
 struct TScript {
     const char* Name;
     std::function<void(HDC)> Draw;
-    // A device pixel that the script fills last, in a colour that nothing else there uses.
+    // A logical pixel that the script fills last, in a colour that nothing else there uses.
     TPoint Probe;
     TColor ProbeColour;
 };
@@ -116,8 +116,24 @@ const TScript Scripts[] = {
      kFuchsia},
 };
 
-QImage Drawn(const TScript& script, bool painterPerCall) {
-    QImage image = WhiteImage(200, 120);
+// The images drawn on: 200 x 120 logical pixels. The context fills a 32-bit image at ratio 1
+// itself and leaves any other to the painter.
+struct TSurface {
+    const char* Name;
+    QImage::Format Format;
+    int Ratio; // device pixels per logical pixel, each way
+};
+
+const TSurface Surfaces[] = {
+    {"32-bit", QImage::Format_RGB32, 1},
+    {"32-bit at device pixel ratio 2", QImage::Format_RGB32, 2},
+    {"24-bit", QImage::Format_RGB888, 1},
+};
+
+QImage Drawn(const TScript& script, const TSurface& surface, bool painterPerCall) {
+    QImage image(200 * surface.Ratio, 120 * surface.Ratio, surface.Format);
+    image.fill(Qt::white);
+    image.setDevicePixelRatio(surface.Ratio);
     {
         TDeviceContext dc(&image);
         dc.PainterPerCall = painterPerCall;
@@ -129,15 +145,17 @@ QImage Drawn(const TScript& script, bool painterPerCall) {
 } // namespace
 
 TEST(KeptPainter, DrawsWhatAPainterPerCallDraws) {
-    for (const TScript& script : Scripts) {
-        const QImage kept = Drawn(script, false);
-        const QImage reference = Drawn(script, true);
-        EXPECT_TRUE(SamePicture(kept, reference)) << script.Name;
-        const QRgb probe = kept.pixel(script.Probe.X, script.Probe.Y);
-        EXPECT_EQ(probe, qRgb(script.ProbeColour & 0xFF, (script.ProbeColour >> 8) & 0xFF,
-                              (script.ProbeColour >> 16) & 0xFF))
-            << script.Name;
-    }
+    for (const TSurface& surface : Surfaces)
+        for (const TScript& script : Scripts) {
+            const QImage kept = Drawn(script, surface, false);
+            const QImage reference = Drawn(script, surface, true);
+            EXPECT_TRUE(SamePicture(kept, reference)) << surface.Name << ": " << script.Name;
+            const QRgb probe =
+                kept.pixel(script.Probe.X * surface.Ratio, script.Probe.Y * surface.Ratio);
+            EXPECT_EQ(probe, qRgb(script.ProbeColour & 0xFF, (script.ProbeColour >> 8) & 0xFF,
+                                  (script.ProbeColour >> 16) & 0xFF))
+                << surface.Name << ": " << script.Name;
+        }
 }
 
 TEST(KeptPainter, ATransformedFillLandsWhereTheTransformPutsIt) {
@@ -185,11 +203,16 @@ TEST(KeptPainter, ReadingABitmapMidwaySeesEveryEarlierFill) {
     EXPECT_EQ(copied.pixel(15, 5), qRgb(0, 0, 255)) << "the copy keeps what it saw";
     EXPECT_EQ(bitmap.Image().pixel(15, 5), qRgb(0, 255, 0));
 
-    // Resizing in the middle keeps the pixels drawn so far, and drawing goes on in the new size.
+    // Resizing in the middle, while the text's painter is active on the old pixels, keeps the
+    // pixels drawn so far, and drawing goes on in the new size, also through a painter.
     canvas.Brush().SetColor(kBlue);
     canvas.FillRect({20, 0, 30, 10});
+    TRect last{30, 10, 40, 20};
+    DrawText(canvas.Handle(), u"e", -1, last, DT_SINGLELINE);
     bitmap.SetSize(60, 20);
-    canvas.FillRect({50, 0, 60, 10});
+    SetGraphicsMode(canvas.Handle(), GM_ADVANCED);
+    SetWorldTransform(canvas.Handle(), {1, 0, 0, 1, 30, 0}); // a transformed fill takes the painter
+    canvas.FillRect({20, 0, 30, 10});
     const QImage resized = bitmap.Image();
     EXPECT_EQ(resized.pixel(25, 5), qRgb(0, 0, 255));
     EXPECT_EQ(resized.pixel(55, 5), qRgb(0, 0, 255));

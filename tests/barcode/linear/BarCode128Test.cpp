@@ -8,10 +8,10 @@
 #include "platform/editors/TextUtils.h"
 #include "platform/graphics/DrawText.h"
 #include "platform/rtl/Exception.h"
+#include "tests/support/CpuTime.h"
 #include "tests/support/LinearTestSupport.h"
 
 #include <algorithm>
-#include <chrono>
 #include <gtest/gtest.h>
 #include <random>
 #include <set>
@@ -303,24 +303,31 @@ TEST(Code128, FNC1FollowsTheStartSymbolWhenADerivedGeneratorNeedsIt) {
 
 // The set choice looks a few characters ahead, and one request encodes the text once: a long
 // run of digits is sized and painted in time that grows with its length, not with its square.
-TEST(Code128, LongDigitRunsAreSizedAndPaintedInBoundedTime) {
-    using namespace std::chrono_literals;
-    const String digits(100'000, u'7');
+TEST(Code128, LongDigitRunsAreSizedAndPaintedInLinearTime) {
     auto symbology = New128Symbology(csAuto);
     symbology->SetShowText(false); // the text's own measuring and fitting take their own time
-    const TFont font;
-    const auto start = std::chrono::steady_clock::now();
-    int width = 0;
-    int height = 0;
-    ASSERT_EQ(symbology->CalculateSize(digits, font, width, height), bceNone);
-    TRecordingPainter painter;
     symbology->SetFitMode(ifmFit);
-    EXPECT_EQ(symbology->DoPaint(&painter, {0, 0, 4000, 200}, digits, font), bceNone);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(elapsed, 10s) << "a generous bound, for sanitizer builds too: counting each run "
-                               "anew took half a minute in an optimised build";
+    const TFont font;
+    const auto sizedAndPainted = [&](const String& digits) {
+        return CpuTimeOf([&] {
+            int width = 0;
+            int height = 0;
+            ASSERT_EQ(symbology->CalculateSize(digits, font, width, height), bceNone);
+            TRecordingPainter painter;
+            EXPECT_EQ(symbology->DoPaint(&painter, {0, 0, 4000, 200}, digits, font), bceNone);
+        });
+    };
+    constexpr std::size_t Short = 25'000;
+    const String longDigits(4 * Short, u'7');
+    const auto shortTime = sizedAndPainted(String(Short, u'7'));
+    const auto longTime = sizedAndPainted(longDigits);
+    // Four times the digits take three to four times the processor time, in optimised and
+    // sanitizer builds alike; counting each run to its end took fourteen to sixteen times.
+    EXPECT_LT(longTime, 8 * shortTime)
+        << "processor seconds for " << Short << " digits: " << shortTime.count() << ", for "
+        << 4 * Short << ": " << longTime.count();
     // 50,000 pairs in set C between Start C, the check symbol and Stop.
-    EXPECT_EQ(EncodedValues(*symbology, digits).size(), 50'003u);
+    EXPECT_EQ(EncodedValues(*symbology, longDigits).size(), 50'003u);
 }
 
 TEST(Code128Symbology, StartsWithAutomaticSetsAndItsGenerator) {
