@@ -1,5 +1,6 @@
 #include "platform/forms/Button.h"
 
+#include "platform/forms/Program.h"
 #include "platform/graphics/QtSupport.h"
 #include "platform/rtl/Published.h"
 
@@ -10,13 +11,10 @@ TButton::TButton(TComponent* owner)
     auto* button = static_cast<QPushButton*>(Handle());
     button->setAutoDefault(false);
     button->setDefault(false);
-    QObject::connect(button, &QPushButton::clicked, [this] { Click(); });
+    // The widget reports every click, from the mouse and from the keys alike.
+    SetClickEvents(false);
+    QObject::connect(button, &QPushButton::clicked, [this] { RunReported([this] { Click(); }); });
     SetBounds(0, 0, 75, 25);
-}
-
-void TButton::Click() {
-    if (FOnClick)
-        FOnClick(this);
 }
 
 // QPushButton reads "&" as Windows does: the next letter becomes the Alt accelerator.

@@ -8,15 +8,10 @@ class TButton : public TWinControl {
 public:
     explicit TButton(TComponent* owner);
 
-    // Fired by a click, the space bar while it has the focus, or its accelerator.
-    const TNotifyEvent& OnClick() const { return FOnClick; }
-    void SetOnClick(TNotifyEvent value) { FOnClick = std::move(value); }
-    // Presses the button from code.
-    void Click();
+    // Presses the button from code. OnClick fires also for a click, the space bar while the
+    // button has the focus, or its accelerator.
+    using TWinControl::Click;
 
 protected:
     void CaptionChanged() override;
-
-private:
-    TNotifyEvent FOnClick;
 };

@@ -1,5 +1,6 @@
 #include "platform/forms/Controls.h"
 
+#include "platform/forms/ControlInput.h"
 #include "platform/graphics/GraphicsPublished.h"
 #include "platform/graphics/QtSupport.h"
 #include "platform/rtl/Published.h"
@@ -17,9 +18,14 @@ TControl::TControl(TComponent* owner, QWidget* widget)
     FConstraints->SetOnChange([this](TObject*) { ConstraintsChanged(); });
     TControl::FontChanged();
     TControl::ColorChanged();
+    FInput = InstallControlInput(*this, *widget);
 }
 
+// The widget's last events (losing the focus, the mouse leaving) come while it is deleted, when
+// the control is no longer whole: the input goes first.
 TControl::~TControl() {
+    FDestroying = true;
+    FInput.reset();
     if (FParent != nullptr)
         FParent->RemoveControl(this);
     delete FWidget;
@@ -42,6 +48,8 @@ void TControl::SetParent(TWinControl* parent) {
         ParentFontChanged();
     if (FParentColor)
         ParentColorChanged();
+    if (FParentShowHint)
+        ParentShowHintChanged();
 }
 
 int TControl::Left() const {
@@ -164,7 +172,10 @@ void TControl::SetParentComponent(TComponent* parent) {
 
 // What the control owns goes first, while its widget still holds theirs: a widget deleted in a
 // window leaves its focus chain at once, while one taken out of a window walks the whole chain.
+// Qt moves the focus and the mouse among the widgets that remain meanwhile; the events that this
+// sends to the children reach no handler, which may belong to a form that is half gone.
 TWinControl::~TWinControl() {
+    FDestroying = true;
     DestroyComponents();
     while (!FControls.empty())
         FControls.back()->SetParent(nullptr);
@@ -252,6 +263,8 @@ const bool kControlPublished = TPublished<TControl>()
                                    .Integer(u"Top", &TControl::Top, &TControl::SetTop)
                                    .Integer(u"Width", &TControl::Width, &TControl::SetWidth)
                                    .Integer(u"Height", &TControl::Height, &TControl::SetHeight)
+                                   .Text(u"Hint", &TControl::Hint, &TControl::SetHint)
+                                   .Default(u"")
                                    .Boolean(u"Visible", &TControl::Visible, &TControl::SetVisible)
                                    .Default(true)
                                    .Register();

@@ -2,7 +2,11 @@
 // Controls: components with a place on the screen, each over one Qt widget. A control sits at
 // Left, Top (relative to its parent's client area) with Width and Height, and takes its parent's
 // font and colour while ParentFont and ParentColor are True.
+//
+// The mouse and the keyboard reach a control through its events (ControlEvents.h). An event
+// handler must not free the control that raised the event: the control's widget is still at work.
 
+#include "platform/forms/ControlEvents.h"
 #include "platform/forms/SizeConstraints.h"
 #include "platform/graphics/Font.h"
 #include "platform/rtl/Classes.h"
@@ -15,6 +19,8 @@
 
 class QObject;
 class QWidget;
+class TControlInput;
+class TPopupMenu;
 class TWinControl;
 
 // The edges of its parent that a control keeps its distance to while the parent's size changes.
@@ -71,6 +77,53 @@ public:
     void SetParentColor(bool value);
     bool IsColorStored() const { return !FParentColor; }
 
+    // A disabled control, and every control inside a disabled one, gets no mouse or keyboard
+    // input and pops up no menu; a mouse message over it goes to its parent, as on Windows.
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool value);
+
+    // Hint is the tooltip that shows while the mouse rests on the control, as long as ShowHint is
+    // True. ShowHint follows the parent's while ParentShowHint is True; setting it makes it the
+    // control's own (ParentShowHint False).
+    const String& Hint() const { return FHint; }
+    void SetHint(const String& value) { FHint = value; }
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool value);
+    bool ParentShowHint() const { return FParentShowHint; }
+    void SetParentShowHint(bool value);
+
+    // The menu that a right click or the menu key pops up (see OnContextPopup). Menus may be
+    // shared between controls; a menu that is freed leaves nullptr here.
+    TPopupMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TPopupMenu* value);
+
+    TPoint ClientToScreen(TPoint point) const;
+
+    // Mouse events, in client coordinates. OnClick: the left button released over the control
+    // after it went down on it. A double click gives OnMouseDown, OnClick, OnMouseUp, then
+    // OnDblClick and OnMouseDown with ssDouble, then OnMouseUp. OnMouseEnter and OnMouseLeave: the
+    // mouse comes into and leaves the control's rectangle, in which its child controls lie.
+    const TNotifyEvent& OnClick() const { return FOnClick; }
+    void SetOnClick(TNotifyEvent value) { FOnClick = std::move(value); }
+    const TNotifyEvent& OnDblClick() const { return FOnDblClick; }
+    void SetOnDblClick(TNotifyEvent value) { FOnDblClick = std::move(value); }
+    const TMouseEvent& OnMouseDown() const { return FOnMouseDown; }
+    void SetOnMouseDown(TMouseEvent value) { FOnMouseDown = std::move(value); }
+    const TMouseEvent& OnMouseUp() const { return FOnMouseUp; }
+    void SetOnMouseUp(TMouseEvent value) { FOnMouseUp = std::move(value); }
+    const TMouseMoveEvent& OnMouseMove() const { return FOnMouseMove; }
+    void SetOnMouseMove(TMouseMoveEvent value) { FOnMouseMove = std::move(value); }
+    const TNotifyEvent& OnMouseEnter() const { return FOnMouseEnter; }
+    void SetOnMouseEnter(TNotifyEvent value) { FOnMouseEnter = std::move(value); }
+    const TNotifyEvent& OnMouseLeave() const { return FOnMouseLeave; }
+    void SetOnMouseLeave(TNotifyEvent value) { FOnMouseLeave = std::move(value); }
+    // A right click, the menu key or Shift+F10 asks for the control's menu: OnContextPopup comes
+    // first, then, unless it set Handled, the PopupMenu pops up (at the mouse, or at the control's
+    // top left corner when the keyboard asked). With neither, the request goes on to the widget's
+    // own menu (an edit field's) or to the parent.
+    const TContextPopupEvent& OnContextPopup() const { return FOnContextPopup; }
+    void SetOnContextPopup(TContextPopupEvent value) { FOnContextPopup = std::move(value); }
+
     // The Qt widget that shows the control.
     QWidget* Handle() const { return FWidget; }
 
@@ -90,15 +143,65 @@ protected:
     virtual void VisibleChanged();
     virtual void FontChanged();
     virtual void ColorChanged();
+    // The base enables or disables the widget.
+    virtual void EnabledChanged();
+
+    // Every mouse message of an enabled control comes here first: a press (with ssDouble for the
+    // second press of a double click), a release or a move. After a press the control holds the
+    // mouse until its buttons are released (Qt's implicit grab), so it gets those moves and that
+    // release wherever they happen. The base keeps track of the click and calls the hooks below;
+    // an override that takes a message over (an automatic drag that starts after a left press and
+    // a move of a few pixels) does not pass it on.
+    virtual void MouseMessage(const TMouseMessage& message);
+    // Hooks that fire the events; a control overrides them to act before or instead.
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMove(TShiftState shift, int x, int y);
+    virtual void Click();
+    virtual void DblClick();
+    virtual void MouseEnter();
+    virtual void MouseLeave();
+    virtual void DoContextPopup(TPoint mousePos, bool& handled);
+
+    // Whether the mouse clicks the control: a left press and release make a Click, a double
+    // click a DblClick. A control whose widget reports clicks itself (a button, which keys press
+    // as well) turns it off.
+    void SetClickEvents(bool value) { FClickEvents = value; }
+
+    // Clears PopupMenu when the menu is freed.
+    void Notification(TComponent* component, TOperation operation) override;
 
 private:
     friend class TWinControl;
+    friend class TControlInput;
     void OwnFontChanged();
     void ParentFontChanged();
     void ParentColorChanged();
+    void ParentShowHintChanged();
+    // Hands a changed ShowHint on to the children that follow it.
+    virtual void ShowHintChanged() {}
+    // Answers a request for the control's menu; false when nothing answered it.
+    bool ContextPopup(TPoint mousePos);
 
     QWidget* FWidget;
     TWinControl* FParent = nullptr;
+    std::unique_ptr<QObject> FInput; // turns the widget's Qt events into the control's events
+    bool FDestroying = false;        // its input reaches no handler any more
+    bool FEnabled = true;
+    bool FClickEvents = true;
+    bool FClicked = false; // the left button went down on the control: releasing it clicks
+    String FHint;
+    bool FShowHint = false;
+    bool FParentShowHint = true;
+    TPopupMenu* FPopupMenu = nullptr;
+    TNotifyEvent FOnClick;
+    TNotifyEvent FOnDblClick;
+    TMouseEvent FOnMouseDown;
+    TMouseEvent FOnMouseUp;
+    TMouseMoveEvent FOnMouseMove;
+    TNotifyEvent FOnMouseEnter;
+    TNotifyEvent FOnMouseLeave;
+    TContextPopupEvent FOnContextPopup;
     bool FVisible = true;
     String FCaption;
     std::unique_ptr<TFont> FFont;
@@ -136,6 +239,19 @@ public:
     int ControlCount() const { return static_cast<int>(FControls.size()); }
     TControl* Controls(int index) const { return FControls.at(index); }
 
+    // OnEnter and OnExit: the keyboard focus comes to the control and leaves it for another
+    // control; a pop-up menu or another window taking the keyboard for a while does not count.
+    const TNotifyEvent& OnEnter() const { return FOnEnter; }
+    void SetOnEnter(TNotifyEvent value) { FOnEnter = std::move(value); }
+    const TNotifyEvent& OnExit() const { return FOnExit; }
+    void SetOnExit(TNotifyEvent value) { FOnExit = std::move(value); }
+    // A key goes down or comes up while the control has the focus (auto-repeat presses it again).
+    // A handler that sets Key to 0 keeps the key from the control's widget.
+    const TKeyEvent& OnKeyDown() const { return FOnKeyDown; }
+    void SetOnKeyDown(TKeyEvent value) { FOnKeyDown = std::move(value); }
+    const TKeyEvent& OnKeyUp() const { return FOnKeyUp; }
+    void SetOnKeyUp(TKeyEvent value) { FOnKeyUp = std::move(value); }
+
     // The position among the parent's windowed children in which Tab visits them; -1 without
     // a parent, where setting it does nothing.
     int TabOrder() const;
@@ -161,14 +277,26 @@ protected:
     void FontChanged() override;
     void ColorChanged() override;
 
+    // Hooks that fire the focus and key events.
+    virtual void DoEnter();
+    virtual void DoExit();
+    virtual void KeyDown(std::uint16_t& key, TShiftState shift);
+    virtual void KeyUp(std::uint16_t& key, TShiftState shift);
+
 private:
     friend class TControl;
+    friend class TControlInput;
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
     void UpdateTabChain() const;
+    void ShowHintChanged() override;
 
     std::vector<TControl*> FControls;
     std::vector<TWinControl*> FTabList;
+    TNotifyEvent FOnEnter;
+    TNotifyEvent FOnExit;
+    TKeyEvent FOnKeyDown;
+    TKeyEvent FOnKeyUp;
 
     // Installs the watcher of the widget's resizes that do not pass through SetBounds.
     void FollowResizes();

@@ -93,7 +93,7 @@ void TScreen::SetCursor(TCursor value) {
     while (QGuiApplication::overrideCursor() != nullptr)
         QGuiApplication::restoreOverrideCursor();
     if (value != crDefault)
-        QGuiApplication::setOverrideCursor(value == crHourGlass ? Qt::WaitCursor : Qt::ArrowCursor);
+        QGuiApplication::setOverrideCursor(ToQCursor(value));
 }
 
 int TScreen::PixelsPerInch() const {

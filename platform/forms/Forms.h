@@ -2,6 +2,7 @@
 // Forms, the screen and the application object.
 
 #include "platform/forms/Controls.h"
+#include "platform/forms/Cursors.h"
 
 #include <memory>
 
@@ -53,10 +54,6 @@ private:
     int FTextHeight = 0;
     bool FOldCreateOrder = false;
 };
-
-using TCursor = int;
-constexpr TCursor crDefault = 0;
-constexpr TCursor crHourGlass = -11;
 
 class TScreen {
 public:

@@ -25,3 +25,13 @@ void FormsShutdown();
 // Reports an exception that nothing caught: a box titled "Application Error" that names the
 // exception's class and shows its message.
 void ShowLastChanceError(std::exception_ptr error);
+
+// Runs action, an event handler called from Qt's event loop, which lets no exception through: an
+// exception that leaves the handler is reported by ShowLastChanceError.
+template <class Action> void RunReported(Action&& action) {
+    try {
+        action();
+    } catch (...) {
+        ShowLastChanceError(std::current_exception());
+    }
+}

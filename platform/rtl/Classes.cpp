@@ -2,8 +2,10 @@
 
 #include "platform/rtl/Exception.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
+#include <iterator>
 
 String ClassNameOf(const std::type_info& type) {
     int status = 0;
@@ -33,15 +35,61 @@ void TPersistent::AssignError(const TPersistent* source) const {
 
 TComponent::TComponent(TComponent* owner)
     : FOwner(owner) {
-    if (FOwner != nullptr)
+    if (FOwner != nullptr) {
         FOwner->FComponents.Add(this);
+        FOwner->Notification(this, opInsert);
+    }
 }
 
-TComponent::~TComponent() {
-    DestroyComponents();
-    if (FOwner != nullptr)
-        FOwner->FComponents.Remove(this);
+namespace {
+
+// Searches from the end, where the last linked component is: components linked in a row and
+// freed last first, as owners free them, each take constant time.
+void EraseFromEnd(std::vector<TComponent*>& list, const TComponent* component) {
+    const auto found = std::find(list.rbegin(), list.rend(), component);
+    if (found != list.rend())
+        list.erase(std::next(found).base());
 }
+
+} // namespace
+
+// Each linked component forgets this one before it hears of it, so that a Notification that
+// frees or links components finds the lists consistent.
+TComponent::~TComponent() {
+    while (!FFreeNotifies.empty()) {
+        TComponent* linked = FFreeNotifies.back();
+        FFreeNotifies.pop_back();
+        EraseFromEnd(linked->FFreeNotifies, this);
+        linked->Notification(this, opRemove);
+    }
+    DestroyComponents();
+    if (FOwner != nullptr) {
+        FOwner->FComponents.Remove(this);
+        FOwner->Notification(this, opRemove);
+    }
+}
+
+// The links are symmetric, so the shorter of the two lists tells whether they are linked: a
+// component that many others link to (a pop-up menu shared by many controls) is not searched.
+void TComponent::FreeNotification(TComponent* component) {
+    if (component == nullptr || component == this)
+        return;
+    const bool shorter = FFreeNotifies.size() <= component->FFreeNotifies.size();
+    const auto& list = shorter ? FFreeNotifies : component->FFreeNotifies;
+    if (std::find(list.begin(), list.end(), shorter ? component : this) != list.end())
+        return;
+    FFreeNotifies.push_back(component);
+    component->FFreeNotifies.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* component) {
+    if (component == nullptr)
+        return;
+    EraseFromEnd(FFreeNotifies, component);
+    EraseFromEnd(component->FFreeNotifies, this);
+}
+
+void TComponent::Notification(TComponent* /*component*/, TOperation /*operation*/) {}
 
 void TComponent::DestroyComponents() {
     while (TComponent* last = FComponents.Last())

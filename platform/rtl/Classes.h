@@ -4,10 +4,12 @@
 #include "platform/rtl/ComponentList.h"
 #include "platform/rtl/String.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 // The class name of a C++ type as the platform names classes ("TqxBarCodeQRCodeSymbology").
 String ClassNameOf(const std::type_info& type);
@@ -62,9 +64,15 @@ protected:
 
 class TReader;
 
+// What happened to the component that a Notification names.
+enum TOperation : std::uint8_t { opInsert, opRemove };
+
 // A persistent object that can own other components: an owner frees what it owns, last created
 // first. A component freed on its own leaves its owner's list. Components(i) counts in creation
 // order; FindComponent gives the first created of that exact name.
+//
+// A component that holds a pointer to another one that it does not own asks to be told when that
+// one is freed (FreeNotification), and clears the pointer in Notification.
 class TComponent : public TPersistent {
     friend class TReader;
 
@@ -95,15 +103,30 @@ public:
     virtual TComponent* GetParentComponent() const { return nullptr; }
     virtual void SetParentComponent(TComponent* /*parent*/) {}
 
+    // Links this component and component, so that whichever of the two is freed first, the other
+    // gets Notification(freed, opRemove) and no pointer between them dangles. Asking again, or
+    // about itself or nullptr, changes nothing.
+    void FreeNotification(TComponent* component);
+    // Drops the link, for a component that no longer holds a pointer to the other.
+    void RemoveFreeNotification(TComponent* component);
+
 protected:
     // Called once the layout reader has read every component of the layout, in reading order.
     virtual void Loaded() { FLoading = false; }
+
+    // Hears that component is freed (opRemove): a component linked by FreeNotification, or one
+    // that this component owns; only its TComponent base (its name, say) is left then, and the
+    // link is gone already. An owner also hears of each component that it comes to own
+    // (opInsert), from that component's constructor, before anything beyond its TComponent base
+    // is built. While this component is freed itself, the classes of it already gone hear nothing.
+    virtual void Notification(TComponent* component, TOperation operation);
 
 private:
     TComponent* FOwner;
     String FName;
     TComponentList FComponents;
     bool FLoading = false;
+    std::vector<TComponent*> FFreeNotifies; // linked both ways: each holds the other
 };
 
 // A class reference to a component class, constructed with its owner.

@@ -18,6 +18,26 @@ private:
     std::vector<String>* FFreed;
 };
 
+// Logs what it hears, as "<heard component's name> removed".
+class TListener : public TComponent {
+public:
+    TListener(TComponent* owner, const char16_t* name, std::vector<String>* heard)
+        : TComponent(owner)
+        , FHeard(heard) {
+        SetName(name);
+    }
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override {
+        TComponent::Notification(component, operation);
+        FHeard->push_back(Name() + u" hears " + component->Name() +
+                          (operation == opInsert ? u" inserted" : u" removed"));
+    }
+
+private:
+    std::vector<String>* FHeard;
+};
+
 class TSettingA : public TPersistent {};
 class TSettingB : public TPersistent {};
 
@@ -98,6 +118,61 @@ TEST(TComponent, FreeingChildrenFirstCreatedFirstKeepsTheRestInOrder) {
         EXPECT_EQ(owner.FindComponent(IntToStr(990 + i)), owner.Components(i));
     }
     EXPECT_EQ(owner.FindComponent(u"989"), nullptr);
+}
+
+// Under the sanitizers, a link left behind by either would be a use after free.
+TEST(TComponent, FreeNotificationTellsWhicheverOfTheTwoIsLeft) {
+    struct Case {
+        bool askerFirst;
+        bool freeAskerFirst;
+        String heard;
+    } cases[] = {
+        {true, true, u"menu hears control removed"},
+        {true, false, u"control hears menu removed"},
+        {false, true, u"menu hears control removed"},
+        {false, false, u"control hears menu removed"},
+    };
+    for (const Case& c : cases) {
+        std::vector<String> heard;
+        auto* control = new TListener(nullptr, u"control", &heard);
+        auto* menu = new TListener(nullptr, u"menu", &heard);
+        if (c.askerFirst)
+            control->FreeNotification(menu);
+        else
+            menu->FreeNotification(control);
+        control->FreeNotification(menu); // asked again: one link
+        delete (c.freeAskerFirst ? static_cast<TComponent*>(control) : menu);
+        delete (c.freeAskerFirst ? static_cast<TComponent*>(menu) : control);
+        EXPECT_EQ(heard, std::vector<String>{c.heard}) << c.askerFirst << c.freeAskerFirst;
+    }
+}
+
+TEST(TComponent, RemoveFreeNotificationUnlinksBothWays) {
+    std::vector<String> heard;
+    TListener a(nullptr, u"a", &heard);
+    {
+        TListener b(nullptr, u"b", &heard);
+        TListener c(nullptr, u"c", &heard);
+        a.FreeNotification(&b);
+        a.FreeNotification(&c);
+        a.FreeNotification(&a);
+        a.FreeNotification(nullptr);
+        b.RemoveFreeNotification(&a);
+    }
+    EXPECT_EQ(heard, std::vector<String>{u"a hears c removed"});
+}
+
+TEST(TComponent, AnOwnerHearsOfWhatItComesToOwnAndOfWhatIsFreed) {
+    std::vector<String> heard;
+    TListener owner(nullptr, u"owner", &heard);
+    auto* first = new TComponent(&owner); // unnamed while its constructor runs
+    first->SetName(u"first");
+    (new TComponent(&owner))->SetName(u"second");
+    delete first;
+    owner.DestroyComponents();
+    EXPECT_EQ(heard,
+              (std::vector<String>{u"owner hears  inserted", u"owner hears  inserted",
+                                   u"owner hears first removed", u"owner hears second removed"}));
 }
 
 TEST(TPersistent, AssignBetweenUnlikeClassesNamesBoth) {

@@ -1,0 +1,79 @@
+#include "tests/forms/InputSupport.h"
+
+#include "platform/forms/Forms.h"
+
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+bool ShowActive(TForm& form) {
+    form.Show();
+    form.Handle()->activateWindow();
+    return QTest::qWaitForWindowExposed(form.Handle()) &&
+           QTest::qWaitForWindowActive(form.Handle());
+}
+
+namespace {
+
+void Send(QTest::MouseAction action, const TControl& control, Qt::MouseButton button, QPoint at,
+          Qt::KeyboardModifiers modifiers) {
+    QWidget* widget = control.Handle();
+    QWidget* window = widget->window();
+    QTest::mouseEvent(action, window->windowHandle(), button, modifiers, widget->mapTo(window, at));
+}
+
+} // namespace
+
+void MousePress(const TControl& control, Qt::MouseButton button, QPoint at,
+                Qt::KeyboardModifiers modifiers) {
+    Send(QTest::MousePress, control, button, at, modifiers);
+}
+
+void MouseRelease(const TControl& control, Qt::MouseButton button, QPoint at,
+                  Qt::KeyboardModifiers modifiers) {
+    Send(QTest::MouseRelease, control, button, at, modifiers);
+}
+
+void MouseClick(const TControl& control, Qt::MouseButton button, QPoint at,
+                Qt::KeyboardModifiers modifiers) {
+    Send(QTest::MouseClick, control, button, at, modifiers);
+}
+
+void MouseDClick(const TControl& control, Qt::MouseButton button, QPoint at) {
+    Send(QTest::MouseDClick, control, button, at, {});
+}
+
+void MouseMove(const TControl& control, QPoint at) {
+    Send(QTest::MouseMove, control, Qt::NoButton, at, {});
+}
+
+std::string ShiftText(TShiftState shift) {
+    static const char* const kNames[] = {"ssShift", "ssAlt",    "ssCtrl",  "ssLeft",
+                                         "ssRight", "ssMiddle", "ssDouble"};
+    std::string text;
+    for (int i = ssShift; i <= ssDouble; ++i)
+        if (shift.Contains(static_cast<TShiftStateValue>(i)))
+            text += (text.empty() ? "" : ", ") + std::string(kNames[i]);
+    return "[" + text + "]";
+}
+
+void RecordMouse(TControl& control, std::vector<std::string>& log) {
+    static const char* const kButtons[] = {"mbLeft", "mbRight", "mbMiddle"};
+    const std::string name = Utf8Encode(control.Name());
+    const auto line = [&log, name](const std::string& what) { log.push_back(name + " " + what); };
+    const auto at = [](int x, int y) { return std::to_string(x) + "," + std::to_string(y); };
+    const auto button = [&](const char* what) {
+        return [=](TObject*, TMouseButton b, TShiftState shift, int x, int y) {
+            line(std::string(what) + " " + kButtons[b] + " " + ShiftText(shift) + " " + at(x, y));
+        };
+    };
+    control.SetOnMouseDown(button("down"));
+    control.SetOnMouseUp(button("up"));
+    control.SetOnMouseMove([=](TObject*, TShiftState shift, int x, int y) {
+        line("move " + ShiftText(shift) + " " + at(x, y));
+    });
+    control.SetOnClick([=](TObject*) { line("click"); });
+    control.SetOnDblClick([=](TObject*) { line("dblclick"); });
+    control.SetOnMouseEnter([=](TObject*) { line("enter"); });
+    control.SetOnMouseLeave([=](TObject*) { line("leave"); });
+}
