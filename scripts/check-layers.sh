@@ -21,6 +21,12 @@ declare -A allowed=(
                        platform/editcontrols barcode/core barcode/qrcode barcode/linear barcode"
 )
 
+# A row may run over several lines: each list becomes single blanks between its folders.
+for layer in "${!allowed[@]}"; do
+    read -r -d '' -a folders <<<"${allowed[$layer]}" || true
+    allowed[$layer]="${folders[*]}"
+done
+
 # The layer of a path: its folder, where that folder is one of the table's.
 layer_of() {
     local dir=${1%/*}
