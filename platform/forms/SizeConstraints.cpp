@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -83,12 +84,16 @@ namespace {
 const bool kSizeConstraintsPublished =
     TPublished<TSizeConstraints>()
         .Integer(u"MaxHeight", &TSizeConstraints::MaxHeight, &TSizeConstraints::SetMaxHeight)
+        .Range(0, std::numeric_limits<int>::max())
         .Default(0)
         .Integer(u"MaxWidth", &TSizeConstraints::MaxWidth, &TSizeConstraints::SetMaxWidth)
+        .Range(0, std::numeric_limits<int>::max())
         .Default(0)
         .Integer(u"MinHeight", &TSizeConstraints::MinHeight, &TSizeConstraints::SetMinHeight)
+        .Range(0, std::numeric_limits<int>::max())
         .Default(0)
         .Integer(u"MinWidth", &TSizeConstraints::MinWidth, &TSizeConstraints::SetMinWidth)
+        .Range(0, std::numeric_limits<int>::max())
         .Default(0)
         .Register();
 
