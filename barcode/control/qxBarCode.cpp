@@ -5,11 +5,13 @@
 #include "platform/editors/Bitmap.h"
 #include "platform/editors/Canvas.h"
 #include "platform/editors/ResourceStrings.h"
+#include "platform/forms/Menus.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/ClassRegistry.h"
 #include "platform/rtl/Published.h"
 
 #include <algorithm>
+#include <cstdint>
 
 String TqxCustomBarCode::Text() const {
     return VarToStr(EditValue());
@@ -137,9 +139,45 @@ const bool kBarCodePublished =
         .Object(u"Properties", &TqxBarCode::Properties)
         .Boolean(u"AutoSize", &TqxBarCode::AutoSize, &TqxBarCode::SetAutoSize)
         .Default(true)
+        .SetOf(
+            u"Anchors", [](const TqxBarCode& barCode) { return barCode.Anchors().Bits(); },
+            [](TqxBarCode& barCode, std::uint32_t bits) {
+                barCode.SetAnchors(TAnchors::FromBits(bits));
+            },
+            kAnchorKindNames)
+        .Default(TAnchors{akLeft, akTop}.Bits())
+        .Object(u"Constraints", &TqxBarCode::Constraints)
+        .Boolean(u"Enabled", &TqxBarCode::Enabled, &TqxBarCode::SetEnabled)
+        .Default(true)
+        .Boolean(u"ParentColor", &TqxBarCode::ParentColor, &TqxBarCode::SetParentColor)
+        .Default(false)
         .Boolean(u"ParentFont", &TqxBarCode::ParentFont, &TqxBarCode::SetParentFont)
         .Default(true)
+        .Boolean(u"ParentShowHint", &TqxBarCode::ParentShowHint, &TqxBarCode::SetParentShowHint)
+        .Default(true)
+        .Component(u"PopupMenu", &TqxBarCode::PopupMenu, &TqxBarCode::SetPopupMenu)
+        // While it follows the parent's, the parent's layout holds it.
+        .Boolean(u"ShowHint", &TqxBarCode::ShowHint, &TqxBarCode::SetShowHint)
+        .Stored([](const TqxBarCode& barCode) { return !barCode.ParentShowHint(); })
         .Object(u"Style", &TqxBarCode::Style)
+        .Object(u"StyleDisabled", &TqxBarCode::StyleDisabled)
+        .Object(u"StyleHot", &TqxBarCode::StyleHot)
+        .Boolean(u"Transparent", &TqxBarCode::Transparent, &TqxBarCode::SetTransparent)
+        .Default(false)
+        .Event(u"OnClick", &TqxBarCode::OnClick, &TqxBarCode::SetOnClick)
+        .Event(u"OnContextPopup", &TqxBarCode::OnContextPopup, &TqxBarCode::SetOnContextPopup)
+        .Event(u"OnDblClick", &TqxBarCode::OnDblClick, &TqxBarCode::SetOnDblClick)
+        .Event(u"OnEditing", &TqxBarCode::OnEditing, &TqxBarCode::SetOnEditing)
+        .Event(u"OnEnter", &TqxBarCode::OnEnter, &TqxBarCode::SetOnEnter)
+        .Event(u"OnExit", &TqxBarCode::OnExit, &TqxBarCode::SetOnExit)
+        .Event(u"OnKeyDown", &TqxBarCode::OnKeyDown, &TqxBarCode::SetOnKeyDown)
+        .Event(u"OnKeyPress", &TqxBarCode::OnKeyPress, &TqxBarCode::SetOnKeyPress)
+        .Event(u"OnKeyUp", &TqxBarCode::OnKeyUp, &TqxBarCode::SetOnKeyUp)
+        .Event(u"OnMouseDown", &TqxBarCode::OnMouseDown, &TqxBarCode::SetOnMouseDown)
+        .Event(u"OnMouseEnter", &TqxBarCode::OnMouseEnter, &TqxBarCode::SetOnMouseEnter)
+        .Event(u"OnMouseLeave", &TqxBarCode::OnMouseLeave, &TqxBarCode::SetOnMouseLeave)
+        .Event(u"OnMouseMove", &TqxBarCode::OnMouseMove, &TqxBarCode::SetOnMouseMove)
+        .Event(u"OnMouseUp", &TqxBarCode::OnMouseUp, &TqxBarCode::SetOnMouseUp)
         .Register();
 
 } // namespace
