@@ -1,7 +1,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/GroupBox.h"
 #include "platform/forms/Label.h"
-#include "tests/forms/InputSupport.h"
+#include "tests/support/InputSupport.h"
 #include "tests/support/MessageLoopMarks.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/VirtualKeys.h"
-#include "tests/forms/InputSupport.h"
+#include "tests/support/InputSupport.h"
 
 #include <QApplication>
 #include <QKeyEvent>

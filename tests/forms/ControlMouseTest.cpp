@@ -2,7 +2,7 @@
 #include "platform/forms/GroupBox.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/Menus.h"
-#include "tests/forms/InputSupport.h"
+#include "tests/support/InputSupport.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -6,7 +6,7 @@
 #include "platform/rtl/LayoutWriter.h"
 #include "platform/rtl/Published.h"
 #include "platform/rtl/Resources.h"
-#include "tests/forms/InputSupport.h"
+#include "tests/support/InputSupport.h"
 #include "tests/support/MessageLoopMarks.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "tests/forms/InputSupport.h"
+#include "tests/support/InputSupport.h"
 
 #include "platform/forms/Forms.h"
 

@@ -1,0 +1,102 @@
+#include "tests/barcode/control/BarCodeForm.h"
+
+#include "platform/rtl/Published.h"
+#include "tests/support/InputSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kButtons[] = {"mbLeft", "mbRight", "mbMiddle"};
+
+std::string At(int x, int y) {
+    return std::to_string(x) + "," + std::to_string(y);
+}
+
+} // namespace
+
+TBarCodeForm::TBarCodeForm(TComponent* owner)
+    : TForm(owner) {
+    qxBarCodeStartup(); // layouts name the class; the registration stays
+}
+
+void TBarCodeForm::Record(TObject* sender, const std::string& what) {
+    EXPECT_EQ(sender, what == "item" ? static_cast<TObject*>(CopyItem) : Code) << what;
+    Log.push_back(what);
+}
+
+void TBarCodeForm::CodeClick(TObject* sender) {
+    Record(sender, "click");
+}
+void TBarCodeForm::CodeDblClick(TObject* sender) {
+    Record(sender, "dblclick");
+}
+void TBarCodeForm::CodeContextPopup(TObject* sender, TPoint mousePos, bool& handled) {
+    Record(sender, "popup " + At(mousePos.X, mousePos.Y) + (handled ? " handled" : ""));
+    handled = HandleContextPopup;
+}
+void TBarCodeForm::CodeEditing(TObject* sender, bool& canEdit) {
+    Record(sender, std::string("editing") + (canEdit ? "" : " refused"));
+    canEdit = AllowEditing;
+}
+void TBarCodeForm::CodeEnter(TObject* sender) {
+    Record(sender, "enter");
+}
+void TBarCodeForm::CodeExit(TObject* sender) {
+    Record(sender, "exit");
+}
+void TBarCodeForm::CodeKeyDown(TObject* sender, std::uint16_t& key, TShiftState shift) {
+    Record(sender, "keydown " + std::to_string(key) + " " + ShiftText(shift));
+}
+void TBarCodeForm::CodeKeyPress(TObject* sender, char16_t& key) {
+    Record(sender, "keypress " + std::to_string(unsigned(key)));
+}
+void TBarCodeForm::CodeKeyUp(TObject* sender, std::uint16_t& key, TShiftState shift) {
+    Record(sender, "keyup " + std::to_string(key) + " " + ShiftText(shift));
+}
+void TBarCodeForm::CodeMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x,
+                                 int y) {
+    Record(sender,
+           std::string("down ") + kButtons[button] + " " + ShiftText(shift) + " " + At(x, y));
+}
+void TBarCodeForm::CodeMouseEnter(TObject* sender) {
+    Record(sender, "mouse enter");
+}
+void TBarCodeForm::CodeMouseLeave(TObject* sender) {
+    Record(sender, "mouse leave");
+}
+void TBarCodeForm::CodeMouseMove(TObject* sender, TShiftState shift, int x, int y) {
+    Record(sender, "move " + ShiftText(shift) + " " + At(x, y));
+}
+void TBarCodeForm::CodeMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x,
+                               int y) {
+    Record(sender, std::string("up ") + kButtons[button] + " " + ShiftText(shift) + " " + At(x, y));
+}
+void TBarCodeForm::CopyItemClick(TObject* sender) {
+    Record(sender, "item");
+}
+
+namespace {
+
+const bool kBarCodeFormPublished = TPublished<TBarCodeForm>()
+                                       .Field(u"Code", &TBarCodeForm::Code)
+                                       .Field(u"Menu", &TBarCodeForm::Menu)
+                                       .Field(u"CopyItem", &TBarCodeForm::CopyItem)
+                                       .Method(u"CodeClick", &TBarCodeForm::CodeClick)
+                                       .Method(u"CodeDblClick", &TBarCodeForm::CodeDblClick)
+                                       .Method(u"CodeContextPopup", &TBarCodeForm::CodeContextPopup)
+                                       .Method(u"CodeEditing", &TBarCodeForm::CodeEditing)
+                                       .Method(u"CodeEnter", &TBarCodeForm::CodeEnter)
+                                       .Method(u"CodeExit", &TBarCodeForm::CodeExit)
+                                       .Method(u"CodeKeyDown", &TBarCodeForm::CodeKeyDown)
+                                       .Method(u"CodeKeyPress", &TBarCodeForm::CodeKeyPress)
+                                       .Method(u"CodeKeyUp", &TBarCodeForm::CodeKeyUp)
+                                       .Method(u"CodeMouseDown", &TBarCodeForm::CodeMouseDown)
+                                       .Method(u"CodeMouseEnter", &TBarCodeForm::CodeMouseEnter)
+                                       .Method(u"CodeMouseLeave", &TBarCodeForm::CodeMouseLeave)
+                                       .Method(u"CodeMouseMove", &TBarCodeForm::CodeMouseMove)
+                                       .Method(u"CodeMouseUp", &TBarCodeForm::CodeMouseUp)
+                                       .Method(u"CopyItemClick", &TBarCodeForm::CopyItemClick)
+                                       .Register();
+
+} // namespace

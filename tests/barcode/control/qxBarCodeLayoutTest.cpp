@@ -1,0 +1,144 @@
+// The barcode control's settings and events as a form layout stores them, and the layout
+// reader's errors for values that do not fit them.
+
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/LayoutReader.h"
+#include "platform/rtl/LayoutWriter.h"
+#include "tests/barcode/control/BarCodeForm.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every setting away from its default and every event bound to a method of the form. (A colour
+// of its own in Style would turn ParentColor off, as a control's own Color does.)
+const std::string kEverything = R"(object BarCodeForm: TBarCodeForm
+  Left = 0
+  Top = 0
+  ClientHeight = 240
+  ClientWidth = 320
+  Color = clBtnFace
+  Font.Charset = DEFAULT_CHARSET
+  Font.Color = clWindowText
+  Font.Height = -11
+  Font.Name = 'Tahoma'
+  Font.Style = []
+  OldCreateOrder = False
+  PixelsPerInch = 96
+  TextHeight = 0
+  object Code: TqxBarCode
+    Left = 10
+    Top = 20
+    Hint = 'The key'
+    Visible = False
+    TabOrder = 0
+    Text = 'HELLO'
+    Properties.BarCodeSymbologyClassName = 'TqxBarCodeQRCodeSymbology'
+    Anchors = [akLeft, akTop, akRight]
+    Constraints.MaxWidth = 400
+    Constraints.MinHeight = 30
+    Enabled = False
+    ParentColor = True
+    ParentFont = False
+    ParentShowHint = False
+    PopupMenu = Menu
+    ShowHint = True
+    Style.BorderStyle = ebsNone
+    StyleDisabled.Color = 12632256
+    StyleHot.TextColor = clRed
+    Transparent = True
+    OnClick = CodeClick
+    OnContextPopup = CodeContextPopup
+    OnDblClick = CodeDblClick
+    OnEditing = CodeEditing
+    OnEnter = CodeEnter
+    OnExit = CodeExit
+    OnKeyDown = CodeKeyDown
+    OnKeyPress = CodeKeyPress
+    OnKeyUp = CodeKeyUp
+    OnMouseDown = CodeMouseDown
+    OnMouseEnter = CodeMouseEnter
+    OnMouseLeave = CodeMouseLeave
+    OnMouseMove = CodeMouseMove
+    OnMouseUp = CodeMouseUp
+  end
+  object Menu: TPopupMenu
+    object CopyItem: TMenuItem
+      Caption = 'Copy'
+      OnClick = CopyItemClick
+    end
+  end
+end
+)";
+
+} // namespace
+
+TEST(TqxBarCodeLayout, ALayoutThatSetsEverythingReadsAndWritesBackTheSameText) {
+    TBarCodeForm form(nullptr);
+    ReadLayout(form, kEverything);
+    ASSERT_NE(form.Code, nullptr);
+    EXPECT_EQ(form.Code->PopupMenu(), form.Menu);
+    EXPECT_EQ(form.Code->Anchors(), (TAnchors{akLeft, akTop, akRight}));
+    EXPECT_EQ(form.Code->Constraints()->MaxWidth(), 400);
+    EXPECT_FALSE(form.Code->Enabled());
+    EXPECT_EQ(WriteLayout(form), kEverything);
+}
+
+TEST(TqxBarCodeLayout, AFreshControlWritesNoneOfItsSettingsOrEvents) {
+    TBarCodeForm form(nullptr);
+    form.Code = new TqxBarCode(&form);
+    form.Code->AfterConstruction();
+    form.Code->SetParent(&form);
+    EXPECT_EQ(WriteProperties(*form.Code), "Left = 0\n"
+                                           "Top = 0\n"
+                                           "TabOrder = 0\n"
+                                           "Properties.BarCodeSymbologyClassName = "
+                                           "'TqxBarCodeEAN13Symbology'\n");
+}
+
+TEST(TqxBarCodeLayout, AValueThatDoesNotFitIsTheReadersErrorWithItsLine) {
+    struct Case {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"OnMouseDown = CodeClick",
+         "Error reading Code.OnMouseDown: Method CodeClick does not fit the event's parameters"},
+        {"OnClick = CodeMouseDown",
+         "Error reading Code.OnClick: Method CodeMouseDown does not fit the event's parameters"},
+        {"Anchors = [akLeft, akMiddle]", "Error reading Code.Anchors: Invalid property value"},
+        {"Constraints.MinWidth = -1",
+         "Error reading Code.Constraints.MinWidth: Invalid property value"},
+        {"PopupMenu = Nowhere", "Error reading Code.PopupMenu: Component Nowhere does not exist"},
+        {"PopupMenu = BarCodeForm",
+         "Error reading Code.PopupMenu: Component BarCodeForm does not exist"},
+        {"PopupMenu = CopyItem",
+         "Error reading Code.PopupMenu: Component CopyItem is not a TPopupMenu"},
+    };
+    for (const Case& c : cases) {
+        const std::string layout = std::string("object BarCodeForm: TBarCodeForm\n"
+                                               "  object Code: TqxBarCode\n"
+                                               "    ") +
+                                   c.line +
+                                   "\n"
+                                   "  end\n"
+                                   "  object Menu: TPopupMenu\n"
+                                   "    object CopyItem: TMenuItem\n"
+                                   "    end\n"
+                                   "  end\n"
+                                   "end\n";
+        TBarCodeForm form(nullptr);
+        try {
+            ReadLayout(form, layout);
+            ADD_FAILURE() << c.line << ": read without error";
+        } catch (const EReadError& error) {
+            EXPECT_EQ(error.Message(), String(Utf8Decode(c.message)) + u" (line 3)") << c.line;
+        }
+        // Nothing of the refused value is applied.
+        ASSERT_NE(form.Code, nullptr) << c.line;
+        EXPECT_FALSE(form.Code->OnClick()) << c.line;
+        EXPECT_FALSE(form.Code->OnMouseDown()) << c.line;
+        EXPECT_EQ(form.Code->Anchors(), (TAnchors{akLeft, akTop})) << c.line;
+        EXPECT_EQ(form.Code->Constraints()->MinWidth(), 0) << c.line;
+        EXPECT_EQ(form.Code->PopupMenu(), nullptr) << c.line;
+    }
+}
