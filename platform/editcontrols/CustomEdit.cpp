@@ -28,16 +28,6 @@ char16_t TypedCharacter(const QKeyEvent& event) {
     return text.size() == 1 ? static_cast<char16_t>(text.at(0).unicode()) : u'\0';
 }
 
-// Qt's event loop lets no exception through: a failure in a handler is reported as one that
-// nothing caught.
-template <class Action> void Reported(Action action) {
-    try {
-        action();
-    } catch (...) {
-        ShowLastChanceError(std::current_exception());
-    }
-}
-
 } // namespace
 
 // The editor's window: paints the view info, and passes typed characters, its first showing,
@@ -57,19 +47,19 @@ protected:
         if (event->type() != CopyEventType())
             return QWidget::event(event);
         if (FEdit != nullptr)
-            Reported([this] { FEdit->CopyToClipboard(); });
+            RunReported([this] { FEdit->CopyToClipboard(); });
         return true;
     }
 
     void paintEvent(QPaintEvent*) override {
         if (FEdit != nullptr)
-            Reported([this] { FEdit->PaintWindow(); });
+            RunReported([this] { FEdit->PaintWindow(); });
     }
 
     // The window exists from its first showing on: the editor takes its automatic size then.
     void showEvent(QShowEvent*) override {
         if (FEdit != nullptr)
-            Reported([this] { FEdit->ShortRefreshContainer(); });
+            RunReported([this] { FEdit->ShortRefreshContainer(); });
     }
 
     // The mouse coming or going and the window being enabled or disabled (by itself or by an
@@ -89,13 +79,13 @@ protected:
             QWidget::keyPressEvent(event);
             return;
         }
-        Reported([this, &key] { FEdit->KeyPress(key); });
+        RunReported([this, &key] { FEdit->KeyPress(key); });
     }
 
 private:
     void StateChanged() {
         if (FEdit != nullptr)
-            Reported([this] { FEdit->ShortRefreshContainer(); });
+            RunReported([this] { FEdit->ShortRefreshContainer(); });
     }
 
     TqcCustomEdit* FEdit;
