@@ -2,6 +2,7 @@
 // enabled, its hint, its pop-up menu, and the events that its input fires.
 
 #include "platform/forms/Controls.h"
+#include "platform/forms/DragManager.h"
 #include "platform/forms/Menus.h"
 
 #include <QPoint>
@@ -70,12 +71,23 @@ TPoint TControl::ClientToScreen(TPoint point) const {
     return {screen.x(), screen.y()};
 }
 
+TPoint TControl::ScreenToClient(TPoint point) const {
+    const QPoint client = FWidget->mapFromGlobal(QPoint(point.X, point.Y));
+    return {client.x(), client.y()};
+}
+
 // A click needs the press on the control and the release over it; the second press of a double
-// click is no press of a click, so its release clicks no more.
+// click is no press of a click, so its release clicks no more. The drag that a press begins
+// waits for the mouse to move: until it does, the press may still be a click.
 void TControl::MouseMessage(const TMouseMessage& message) {
+    if (TDragManager::TakeMouse(*this, message))
+        return;
     const auto [x, y] = message.Pos;
     switch (message.Kind) {
     case mmDown:
+        if (message.Button == mbLeft && !message.Shift.Contains(ssDouble) &&
+            FDragMode == dmAutomatic)
+            BeginDrag(false);
         if (message.Button == mbLeft && FClickEvents) {
             if (message.Shift.Contains(ssDouble))
                 DblClick();

@@ -11,6 +11,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QToolTip>
 #include <QWidget>
 #include <algorithm>
@@ -48,6 +49,9 @@ std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
     }
 }
 
+// The dynamic property of a control's widget that points back to the control.
+constexpr const char* kControlProperty = "control";
+
 // The control that has the focus in each window, as far as OnEnter and OnExit have told: at most
 // one per window.
 std::vector<TControl*>& FocusedControls() {
@@ -66,9 +70,13 @@ public:
         widget.setMouseTracking(true);
         widget.setAttribute(Qt::WA_NoMousePropagation);
         widget.installEventFilter(this);
+        widget.setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(&control)));
     }
 
-    ~TControlInput() override { std::erase(FocusedControls(), &FControl); }
+    ~TControlInput() override {
+        std::erase(FocusedControls(), &FControl);
+        FWidget.setProperty(kControlProperty, QVariant());
+    }
 
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         switch (event->type()) {
@@ -76,8 +84,7 @@ public:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove:
-            Mouse(static_cast<QMouseEvent&>(*event));
-            return false;
+            return Mouse(static_cast<QMouseEvent&>(*event));
         case QEvent::Enter:
         case QEvent::Leave:
             Crossing(event->type() == QEvent::Enter);
@@ -114,10 +121,12 @@ private:
 
     // A mouse message belongs to the control under the mouse, or to the one that holds it since a
     // press: Qt passes it on to the parent only from a disabled control, which Windows skips too.
-    void Mouse(QMouseEvent& event) {
+    // A drag's handler may free the control whose widget holds the mouse (a target freeing the
+    // dropped control): the event then ends here, as Qt must not deliver it to the freed widget.
+    bool Mouse(QMouseEvent& event) {
         FWidget.setAttribute(Qt::WA_NoMousePropagation, FWidget.isEnabled());
         if (!Accepts())
-            return;
+            return false;
         TMouseMessage message;
         message.Shift = ShiftOf(event.modifiers(), event.buttons());
         switch (event.type()) {
@@ -137,12 +146,14 @@ private:
         if (message.Kind != mmMove) {
             const auto button = ButtonOf(event.button());
             if (!button)
-                return;
+                return false;
             message.Button = *button;
         }
         const QPoint pos = event.position().toPoint();
         message.Pos = {pos.x(), pos.y()};
+        const QPointer<TControlInput> alive = this;
         RunReported([&] { FControl.MouseMessage(message); });
+        return alive.isNull();
     }
 
     void Crossing(bool enter) {
@@ -241,4 +252,8 @@ private:
 
 std::unique_ptr<QObject> InstallControlInput(TControl& control, QWidget& widget) {
     return std::make_unique<TControlInput>(control, widget);
+}
+
+TControl* ControlOfWidget(const QWidget& widget) {
+    return static_cast<TControl*>(widget.property(kControlProperty).value<void*>());
 }

@@ -1,6 +1,7 @@
 #include "platform/forms/Controls.h"
 
 #include "platform/forms/ControlInput.h"
+#include "platform/forms/DragManager.h"
 #include "platform/graphics/GraphicsPublished.h"
 #include "platform/graphics/QtSupport.h"
 #include "platform/rtl/Published.h"
@@ -22,8 +23,9 @@ TControl::TControl(TComponent* owner, QWidget* widget)
 }
 
 // The widget's last events (losing the focus, the mouse leaving) come while it is deleted, when
-// the control is no longer whole: the input goes first.
+// the control is no longer whole: the input goes first, and a drag lets go of it before that.
 TControl::~TControl() {
+    TDragManager::Forget(*this);
     FDestroying = true;
     FInput.reset();
     if (FParent != nullptr)
@@ -243,6 +245,7 @@ template <class T> void EraseFromEnd(std::vector<T*>& list, const TControl* cont
 void TWinControl::RemoveControl(TControl* control) {
     EraseFromEnd(FControls, control);
     EraseFromEnd(FTabList, control);
+    ControlRemoved(control);
 }
 
 // Qt's focus chain is a ring, and Qt leaves a pair alone that already follows each other on it.
@@ -273,6 +276,8 @@ const bool kWinControlPublished =
     TPublished<TWinControl>()
         .Integer(u"TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder)
         .Default(-1)
+        .Boolean(u"DockSite", &TWinControl::DockSite, &TWinControl::SetDockSite)
+        .Default(false)
         .Register();
 
 } // namespace

@@ -7,6 +7,7 @@
 // handler must not free the control that raised the event: the control's widget is still at work.
 
 #include "platform/forms/ControlEvents.h"
+#include "platform/forms/DragDrop.h"
 #include "platform/forms/SizeConstraints.h"
 #include "platform/graphics/Font.h"
 #include "platform/rtl/Classes.h"
@@ -98,6 +99,7 @@ public:
     void SetPopupMenu(TPopupMenu* value);
 
     TPoint ClientToScreen(TPoint point) const;
+    TPoint ScreenToClient(TPoint point) const;
 
     // Mouse events, in client coordinates. OnClick: the left button released over the control
     // after it went down on it. A double click gives OnMouseDown, OnClick, OnMouseUp, then
@@ -124,6 +126,42 @@ public:
     const TContextPopupEvent& OnContextPopup() const { return FOnContextPopup; }
     void SetOnContextPopup(TContextPopupEvent value) { FOnContextPopup = std::move(value); }
 
+    // Dragging the control (DragDrop.h). BeginDrag starts a drag at once when immediate, else
+    // once the mouse has moved threshold pixels (-1: 5) along either axis; a disabled control
+    // does not start one, nor does any control while another drag runs. A release that ends the
+    // drag, or the move that starts it, is the drag's: it clicks nothing. Escape cancels a drag
+    // that has started (the button's release then reaches the control as a plain OnMouseUp);
+    // EndDrag ends it in code, dropping it where the mouse is or not. Dragging is True from
+    // BeginDrag until the drag ends; the end's events see it False.
+    TCursor DragCursor() const { return FDragCursor; }
+    void SetDragCursor(TCursor value) { FDragCursor = value; }
+    TDragKind DragKind() const { return FDragKind; }
+    void SetDragKind(TDragKind value) { FDragKind = value; }
+    TDragMode DragMode() const { return FDragMode; }
+    void SetDragMode(TDragMode value) { FDragMode = value; }
+    void BeginDrag(bool immediate, int threshold = -1);
+    void EndDrag(bool drop);
+    bool Dragging() const;
+    // OnDragOver: a drag is over the control, which accepts the drop when Accept comes back True
+    // (it starts True; without a handler the control accepts nothing). OnDragDrop: a drag was
+    // dropped on the control. A dock drag goes to dock sites alone and fires neither.
+    const TDragOverEvent& OnDragOver() const { return FOnDragOver; }
+    void SetOnDragOver(TDragOverEvent value) { FOnDragOver = std::move(value); }
+    const TDragDropEvent& OnDragDrop() const { return FOnDragDrop; }
+    void SetOnDragDrop(TDragDropEvent value) { FOnDragDrop = std::move(value); }
+    const TStartDragEvent& OnStartDrag() const { return FOnStartDrag; }
+    void SetOnStartDrag(TStartDragEvent value) { FOnStartDrag = std::move(value); }
+    const TEndDragEvent& OnEndDrag() const { return FOnEndDrag; }
+    void SetOnEndDrag(TEndDragEvent value) { FOnEndDrag = std::move(value); }
+    // A dock drag ends docked into the dock site under the mouse (Target), with the control's top
+    // left corner where the mouse drops it less where the control was grabbed; over no dock site
+    // the control floats (Target nullptr) in a TFloatingDockWindow placed the same way on the
+    // screen. A cancelled dock drag leaves the control where it was.
+    const TStartDockEvent& OnStartDock() const { return FOnStartDock; }
+    void SetOnStartDock(TStartDockEvent value) { FOnStartDock = std::move(value); }
+    const TEndDragEvent& OnEndDock() const { return FOnEndDock; }
+    void SetOnEndDock(TEndDragEvent value) { FOnEndDock = std::move(value); }
+
     // The Qt widget that shows the control.
     QWidget* Handle() const { return FWidget; }
 
@@ -149,9 +187,10 @@ protected:
     // Every mouse message of an enabled control comes here first: a press (with ssDouble for the
     // second press of a double click), a release or a move. After a press the control holds the
     // mouse until its buttons are released (Qt's implicit grab), so it gets those moves and that
-    // release wherever they happen. The base keeps track of the click and calls the hooks below;
-    // an override that takes a message over (an automatic drag that starts after a left press and
-    // a move of a few pixels) does not pass it on.
+    // release wherever they happen. The base hands the message to the drag manager first, which
+    // keeps the moves and the release of a running drag; the others it keeps track of the click
+    // with and passes on to the hooks below. A left press begins the drag of a control with
+    // DragMode dmAutomatic.
     virtual void MouseMessage(const TMouseMessage& message);
     // Hooks that fire the events; a control overrides them to act before or instead.
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
@@ -162,6 +201,13 @@ protected:
     virtual void MouseEnter();
     virtual void MouseLeave();
     virtual void DoContextPopup(TPoint mousePos, bool& handled);
+    // Hooks that fire the drag events.
+    virtual void DragOver(TObject* source, int x, int y, TDragState state, bool& accept);
+    virtual void DragDrop(TObject* source, int x, int y);
+    virtual void DoStartDrag(TDragObject*& dragObject);
+    virtual void DoEndDrag(TObject* target, int x, int y);
+    virtual void DoStartDock(TDragDockObject*& dragObject);
+    virtual void DoEndDock(TObject* target, int x, int y);
 
     // Whether the mouse clicks the control: a left press and release make a Click, a double
     // click a DblClick. A control whose widget reports clicks itself (a button, which keys press
@@ -174,6 +220,7 @@ protected:
 private:
     friend class TWinControl;
     friend class TControlInput;
+    friend class TDragManager;
     void OwnFontChanged();
     void ParentFontChanged();
     void ParentColorChanged();
@@ -202,6 +249,15 @@ private:
     TNotifyEvent FOnMouseEnter;
     TNotifyEvent FOnMouseLeave;
     TContextPopupEvent FOnContextPopup;
+    TCursor FDragCursor = crDrag;
+    TDragKind FDragKind = dkDrag;
+    TDragMode FDragMode = dmManual;
+    TDragOverEvent FOnDragOver;
+    TDragDropEvent FOnDragDrop;
+    TStartDragEvent FOnStartDrag;
+    TEndDragEvent FOnEndDrag;
+    TStartDockEvent FOnStartDock;
+    TEndDragEvent FOnEndDock;
     bool FVisible = true;
     String FCaption;
     std::unique_ptr<TFont> FFont;
@@ -257,6 +313,10 @@ public:
     int TabOrder() const;
     void SetTabOrder(int value);
 
+    // Whether a dock drag (DragKind dkDock) may dock controls into this one. Default False.
+    bool DockSite() const { return FDockSite; }
+    void SetDockSite(bool value) { FDockSite = value; }
+
     // Whether the control's window exists: Qt creates it when the control is first shown inside
     // a visible form. A control without a parent never has one.
     bool HandleAllocated() const;
@@ -283,6 +343,9 @@ protected:
     virtual void KeyDown(std::uint16_t& key, TShiftState shift);
     virtual void KeyUp(std::uint16_t& key, TShiftState shift);
 
+    // A child control has left: it was given another parent or is being freed.
+    virtual void ControlRemoved(TControl* /*control*/) {}
+
 private:
     friend class TControl;
     friend class TControlInput;
@@ -297,6 +360,7 @@ private:
     TNotifyEvent FOnExit;
     TKeyEvent FOnKeyDown;
     TKeyEvent FOnKeyUp;
+    bool FDockSite = false;
 
     // Installs the watcher of the widget's resizes that do not pass through SetBounds.
     void FollowResizes();
