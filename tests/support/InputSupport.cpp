@@ -47,6 +47,24 @@ void MouseMove(const TControl& control, QPoint at) {
     Send(QTest::MouseMove, control, Qt::NoButton, at, {});
 }
 
+namespace {
+
+void SendHeld(QTest::MouseAction action, const TControl& holder, const TControl& over, QPoint at) {
+    QWindow* window = holder.Handle()->window()->windowHandle();
+    const QPoint screen = over.Handle()->mapToGlobal(at);
+    QTest::mouseEvent(action, window, Qt::LeftButton, {}, window->mapFromGlobal(screen));
+}
+
+} // namespace
+
+void HeldMouseMove(const TControl& holder, const TControl& over, QPoint at) {
+    SendHeld(QTest::MouseMove, holder, over, at);
+}
+
+void HeldMouseRelease(const TControl& holder, const TControl& over, QPoint at) {
+    SendHeld(QTest::MouseRelease, holder, over, at);
+}
+
 std::string ShiftText(TShiftState shift) {
     static const char* const kNames[] = {"ssShift", "ssAlt",    "ssCtrl",  "ssLeft",
                                          "ssRight", "ssMiddle", "ssDouble"};

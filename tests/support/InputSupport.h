@@ -26,6 +26,12 @@ void MouseClick(const TControl& control, Qt::MouseButton button, QPoint at,
 void MouseDClick(const TControl& control, Qt::MouseButton button, QPoint at);
 void MouseMove(const TControl& control, QPoint at);
 
+// While holder holds the mouse after a press, the window system sends the mouse to holder's window
+// wherever it is: these move the held mouse to, or release it at, the point at of the control
+// over, which may lie in another window or outside every window.
+void HeldMouseMove(const TControl& holder, const TControl& over, QPoint at);
+void HeldMouseRelease(const TControl& holder, const TControl& over, QPoint at);
+
 // The values in shift by name, in their order, as a layout writes a set: "[ssShift, ssLeft]".
 std::string ShiftText(TShiftState shift);
 

@@ -3,14 +3,17 @@
 #include "platform/rtl/Published.h"
 #include "tests/support/InputSupport.h"
 
-#include <gtest/gtest.h>
-
 namespace {
 
 const char* const kButtons[] = {"mbLeft", "mbRight", "mbMiddle"};
 
 std::string At(int x, int y) {
     return std::to_string(x) + "," + std::to_string(y);
+}
+
+std::string NameOf(TObject* object) {
+    const auto* component = dynamic_cast<const TComponent*>(object);
+    return component != nullptr ? Utf8Encode(component->Name()) : "none";
 }
 
 } // namespace
@@ -21,8 +24,7 @@ TBarCodeForm::TBarCodeForm(TComponent* owner)
 }
 
 void TBarCodeForm::Record(TObject* sender, const std::string& what) {
-    EXPECT_EQ(sender, what == "item" ? static_cast<TObject*>(CopyItem) : Code) << what;
-    Log.push_back(what);
+    Log.push_back(NameOf(sender) + " " + what);
 }
 
 void TBarCodeForm::CodeClick(TObject* sender) {
@@ -35,9 +37,24 @@ void TBarCodeForm::CodeContextPopup(TObject* sender, TPoint mousePos, bool& hand
     Record(sender, "popup " + At(mousePos.X, mousePos.Y) + (handled ? " handled" : ""));
     handled = HandleContextPopup;
 }
+void TBarCodeForm::CodeDragDrop(TObject* sender, TObject* source, int x, int y) {
+    Record(sender, "drop " + NameOf(source) + " " + At(x, y));
+}
+void TBarCodeForm::CodeDragOver(TObject* sender, TObject* source, int x, int y, TDragState state,
+                                bool& accept) {
+    static const char* const kStates[] = {"dsDragEnter", "dsDragLeave", "dsDragMove"};
+    Record(sender, std::string("over ") + kStates[state] + " " + NameOf(source) + " " + At(x, y));
+    accept = AcceptDrop;
+}
 void TBarCodeForm::CodeEditing(TObject* sender, bool& canEdit) {
     Record(sender, std::string("editing") + (canEdit ? "" : " refused"));
     canEdit = AllowEditing;
+}
+void TBarCodeForm::CodeEndDock(TObject* sender, TObject* target, int x, int y) {
+    Record(sender, "enddock " + NameOf(target) + " " + At(x, y));
+}
+void TBarCodeForm::CodeEndDrag(TObject* sender, TObject* target, int x, int y) {
+    Record(sender, "enddrag " + NameOf(target) + " " + At(x, y));
 }
 void TBarCodeForm::CodeEnter(TObject* sender) {
     Record(sender, "enter");
@@ -72,6 +89,12 @@ void TBarCodeForm::CodeMouseUp(TObject* sender, TMouseButton button, TShiftState
                                int y) {
     Record(sender, std::string("up ") + kButtons[button] + " " + ShiftText(shift) + " " + At(x, y));
 }
+void TBarCodeForm::CodeStartDock(TObject* sender, TDragDockObject*& /*dragObject*/) {
+    Record(sender, "startdock");
+}
+void TBarCodeForm::CodeStartDrag(TObject* sender, TDragObject*& /*dragObject*/) {
+    Record(sender, "startdrag");
+}
 void TBarCodeForm::CopyItemClick(TObject* sender) {
     Record(sender, "item");
 }
@@ -82,10 +105,16 @@ const bool kBarCodeFormPublished = TPublished<TBarCodeForm>()
                                        .Field(u"Code", &TBarCodeForm::Code)
                                        .Field(u"Menu", &TBarCodeForm::Menu)
                                        .Field(u"CopyItem", &TBarCodeForm::CopyItem)
+                                       .Field(u"Target", &TBarCodeForm::Target)
+                                       .Field(u"Site", &TBarCodeForm::Site)
                                        .Method(u"CodeClick", &TBarCodeForm::CodeClick)
                                        .Method(u"CodeDblClick", &TBarCodeForm::CodeDblClick)
                                        .Method(u"CodeContextPopup", &TBarCodeForm::CodeContextPopup)
+                                       .Method(u"CodeDragDrop", &TBarCodeForm::CodeDragDrop)
+                                       .Method(u"CodeDragOver", &TBarCodeForm::CodeDragOver)
                                        .Method(u"CodeEditing", &TBarCodeForm::CodeEditing)
+                                       .Method(u"CodeEndDock", &TBarCodeForm::CodeEndDock)
+                                       .Method(u"CodeEndDrag", &TBarCodeForm::CodeEndDrag)
                                        .Method(u"CodeEnter", &TBarCodeForm::CodeEnter)
                                        .Method(u"CodeExit", &TBarCodeForm::CodeExit)
                                        .Method(u"CodeKeyDown", &TBarCodeForm::CodeKeyDown)
@@ -96,6 +125,8 @@ const bool kBarCodeFormPublished = TPublished<TBarCodeForm>()
                                        .Method(u"CodeMouseLeave", &TBarCodeForm::CodeMouseLeave)
                                        .Method(u"CodeMouseMove", &TBarCodeForm::CodeMouseMove)
                                        .Method(u"CodeMouseUp", &TBarCodeForm::CodeMouseUp)
+                                       .Method(u"CodeStartDock", &TBarCodeForm::CodeStartDock)
+                                       .Method(u"CodeStartDrag", &TBarCodeForm::CodeStartDrag)
                                        .Method(u"CopyItemClick", &TBarCodeForm::CopyItemClick)
                                        .Register();
 

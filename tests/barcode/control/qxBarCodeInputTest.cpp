@@ -84,21 +84,22 @@ using Log = std::vector<std::string>;
 
 TEST_F(BarCodeInput, MouseEventsBoundInALayoutCarryTheirButtonShiftAndClientCoordinates) {
     MouseMove(*Form.Code, kAt);
-    EXPECT_EQ(Form.Log, (Log{"mouse enter", "move [] 7,9"}));
+    EXPECT_EQ(Form.Log, (Log{"Code mouse enter", "Code move [] 7,9"}));
 
     Form.Log.clear();
     MouseClick(*Form.Code, Qt::LeftButton, kAt, Qt::ShiftModifier);
-    EXPECT_EQ(Form.Log,
-              (Log{"down mbLeft [ssShift, ssLeft] 7,9", "click", "up mbLeft [ssShift] 7,9"}));
+    EXPECT_EQ(Form.Log, (Log{"Code down mbLeft [ssShift, ssLeft] 7,9", "Code click",
+                             "Code up mbLeft [ssShift] 7,9"}));
 
     Form.Log.clear();
     MouseDClick(*Form.Code, Qt::LeftButton, kAt);
-    EXPECT_EQ(Form.Log, (Log{"down mbLeft [ssLeft] 7,9", "click", "up mbLeft [] 7,9", "dblclick",
-                             "down mbLeft [ssLeft, ssDouble] 7,9", "up mbLeft [] 7,9"}));
+    EXPECT_EQ(Form.Log, (Log{"Code down mbLeft [ssLeft] 7,9", "Code click", "Code up mbLeft [] 7,9",
+                             "Code dblclick", "Code down mbLeft [ssLeft, ssDouble] 7,9",
+                             "Code up mbLeft [] 7,9"}));
 
     Form.Log.clear();
     MouseMove(Form, kOff);
-    EXPECT_EQ(Form.Log, (Log{"mouse leave"}));
+    EXPECT_EQ(Form.Log, (Log{"Code mouse leave"}));
 }
 
 TEST_F(BarCodeInput, ARightClickAsksOnContextPopupThenPopsUpTheMenuWhoseItemClicks) {
@@ -106,9 +107,9 @@ TEST_F(BarCodeInput, ARightClickAsksOnContextPopupThenPopsUpTheMenuWhoseItemClic
         bool handled;
         Log expected;
     } cases[] = {
-        {true, {"down mbRight [ssRight] 7,9", "popup 7,9", "up mbRight [] 7,9"}},
+        {true, {"Code down mbRight [ssRight] 7,9", "Code popup 7,9", "Code up mbRight [] 7,9"}},
         // The menu takes the mouse from the control as it opens.
-        {false, {"down mbRight [ssRight] 7,9", "popup 7,9", "mouse leave"}},
+        {false, {"Code down mbRight [ssRight] 7,9", "Code popup 7,9", "Code mouse leave"}},
     };
     for (const Case& c : cases) {
         MouseMove(*Form.Code, kAt);
@@ -126,7 +127,7 @@ TEST_F(BarCodeInput, ARightClickAsksOnContextPopupThenPopsUpTheMenuWhoseItemClic
     Form.Log.clear();
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Form.Log.empty(); }, kEventuallyMs));
-    EXPECT_EQ(Form.Log, (Log{"item"}));
+    EXPECT_EQ(Form.Log, (Log{"CopyItem item"}));
 }
 
 TEST_F(BarCodeInput, ADisabledControlFiresNoEventAndPopsUpNoMenu) {
@@ -141,7 +142,7 @@ TEST_F(BarCodeInput, ADisabledControlFiresNoEventAndPopsUpNoMenu) {
 
     Form.Code->SetEnabled(true);
     MouseClick(*Form.Code, Qt::LeftButton, kAt);
-    EXPECT_NE(std::find(Form.Log.begin(), Form.Log.end(), "click"), Form.Log.end())
+    EXPECT_NE(std::find(Form.Log.begin(), Form.Log.end(), "Code click"), Form.Log.end())
         << "enabled again";
 }
 
@@ -226,6 +227,7 @@ TEST(TqxBarCodeFocus, OnlyAnInplaceEditorTakesTheFocusAndItsKeys) {
     for (const bool isInplace : {false, true}) {
         auto* code = new TqxBarCode(&form, isInplace);
         code->AfterConstruction();
+        code->SetName(u"Code");
         code->SetParent(&form);
         code->SetBounds(10, 10, 150, 150);
         form.Code = code;
@@ -246,8 +248,9 @@ TEST(TqxBarCodeFocus, OnlyAnInplaceEditorTakesTheFocusAndItsKeys) {
         MouseClick(*code, Qt::LeftButton, {7, 9});
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
         MouseClick(*other, Qt::LeftButton, {7, 9});
-        const Log expected =
-            isInplace ? Log{"enter", "keydown 65 []", "keypress 97", "keyup 65 []", "exit"} : Log{};
+        const Log expected = isInplace ? Log{"Code enter", "Code keydown 65 []", "Code keypress 97",
+                                             "Code keyup 65 []", "Code exit"}
+                                       : Log{};
         EXPECT_EQ(form.Log, expected) << isInplace;
         delete code;
     }

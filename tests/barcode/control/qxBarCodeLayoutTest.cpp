@@ -37,6 +37,9 @@ const std::string kEverything = R"(object BarCodeForm: TBarCodeForm
     Anchors = [akLeft, akTop, akRight]
     Constraints.MaxWidth = 400
     Constraints.MinHeight = 30
+    DragCursor = crHandPoint
+    DragKind = dkDock
+    DragMode = dmAutomatic
     Enabled = False
     ParentColor = True
     ParentFont = False
@@ -50,7 +53,11 @@ const std::string kEverything = R"(object BarCodeForm: TBarCodeForm
     OnClick = CodeClick
     OnContextPopup = CodeContextPopup
     OnDblClick = CodeDblClick
+    OnDragDrop = CodeDragDrop
+    OnDragOver = CodeDragOver
     OnEditing = CodeEditing
+    OnEndDock = CodeEndDock
+    OnEndDrag = CodeEndDrag
     OnEnter = CodeEnter
     OnExit = CodeExit
     OnKeyDown = CodeKeyDown
@@ -61,6 +68,8 @@ const std::string kEverything = R"(object BarCodeForm: TBarCodeForm
     OnMouseLeave = CodeMouseLeave
     OnMouseMove = CodeMouseMove
     OnMouseUp = CodeMouseUp
+    OnStartDock = CodeStartDock
+    OnStartDrag = CodeStartDrag
   end
   object Menu: TPopupMenu
     object CopyItem: TMenuItem
@@ -81,6 +90,7 @@ TEST(TqxBarCodeLayout, ALayoutThatSetsEverythingReadsAndWritesBackTheSameText) {
     EXPECT_EQ(form.Code->Anchors(), (TAnchors{akLeft, akTop, akRight}));
     EXPECT_EQ(form.Code->Constraints()->MaxWidth(), 400);
     EXPECT_FALSE(form.Code->Enabled());
+    EXPECT_EQ(form.Code->DragKind(), dkDock);
     EXPECT_EQ(WriteLayout(form), kEverything);
 }
 
@@ -105,7 +115,11 @@ TEST(TqxBarCodeLayout, AValueThatDoesNotFitIsTheReadersErrorWithItsLine) {
          "Error reading Code.OnMouseDown: Method CodeClick does not fit the event's parameters"},
         {"OnClick = CodeMouseDown",
          "Error reading Code.OnClick: Method CodeMouseDown does not fit the event's parameters"},
+        {"OnDragOver = CodeDragDrop",
+         "Error reading Code.OnDragOver: Method CodeDragDrop does not fit the event's parameters"},
         {"Anchors = [akLeft, akMiddle]", "Error reading Code.Anchors: Invalid property value"},
+        {"DragKind = dkFly", "Error reading Code.DragKind: Invalid property value"},
+        {"DragCursor = crNowhere", "Error reading Code.DragCursor: Invalid property value"},
         {"Constraints.MinWidth = -1",
          "Error reading Code.Constraints.MinWidth: Invalid property value"},
         {"PopupMenu = Nowhere", "Error reading Code.PopupMenu: Component Nowhere does not exist"},
@@ -137,7 +151,10 @@ TEST(TqxBarCodeLayout, AValueThatDoesNotFitIsTheReadersErrorWithItsLine) {
         ASSERT_NE(form.Code, nullptr) << c.line;
         EXPECT_FALSE(form.Code->OnClick()) << c.line;
         EXPECT_FALSE(form.Code->OnMouseDown()) << c.line;
+        EXPECT_FALSE(form.Code->OnDragOver()) << c.line;
         EXPECT_EQ(form.Code->Anchors(), (TAnchors{akLeft, akTop})) << c.line;
+        EXPECT_EQ(form.Code->DragKind(), dkDrag) << c.line;
+        EXPECT_EQ(form.Code->DragCursor(), crDrag) << c.line;
         EXPECT_EQ(form.Code->Constraints()->MinWidth(), 0) << c.line;
         EXPECT_EQ(form.Code->PopupMenu(), nullptr) << c.line;
     }
