@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -130,7 +131,11 @@ void TqcCustomEdit::SetInternalEditValue(const Variant& value) {
         StoreEditValue(value);
 }
 
+// A value that a layout sets while it is read is the editor's setting, not an edit: nobody is
+// asked, and the form's handlers do not run before the form is loaded.
 bool TqcCustomEdit::CanEditValue() {
+    if (Loading())
+        return true;
     bool canEdit = true;
     if (FOnEditing)
         FOnEditing(this, canEdit);
@@ -180,8 +185,12 @@ void TqcCustomEdit::SetBounds(int left, int top, int width, int height) {
 }
 
 std::unique_ptr<TqcCustomEditViewData> TqcCustomEdit::CreateViewData() {
+    return CreateViewData(ActiveStyle());
+}
+
+std::unique_ptr<TqcCustomEditViewData> TqcCustomEdit::CreateViewData(TqcCustomEditStyle* style) {
     std::unique_ptr<TqcCustomEditViewData> viewData =
-        ActiveProperties()->CreateViewData(ActiveStyle(), FIsInplace);
+        ActiveProperties()->CreateViewData(style, FIsInplace);
     PrepareViewData(viewData.get());
     return viewData;
 }
@@ -209,12 +218,21 @@ void TqcCustomEdit::CalculateViewInfo() {
     CreateViewData()->Calculate({0, 0, Width(), Height()}, FViewInfo.get());
 }
 
+// The size does not follow the state: the content is measured in Style, and around it goes the
+// widest border that any state's style draws. So the mouse coming or the editor being disabled
+// never resizes it (a size that changed under the mouse could take the editor from under it), and
+// every state's border fits around the content.
 void TqcCustomEdit::ApplyAutoSize() {
-    const std::unique_ptr<TqcCustomEditViewData> viewData = CreateViewData();
+    const std::unique_ptr<TqcCustomEditViewData> viewData = CreateViewData(FStyle.get());
     TqcCanvas canvas(&ScreenCanvas());
     canvas.Font().Assign(FStyle->Font());
     const TSize content = viewData->GetEditContentSize(&canvas, FEditValue);
-    const TRect border = viewData->GetBorderExtent();
+    TRect border = FStyle->BorderExtent();
+    for (const TqcCustomEditStyle* state : {FStyleHot.get(), FStyleDisabled.get()}) {
+        const TRect extent = state->BorderExtent();
+        border = {std::max(border.Left, extent.Left), std::max(border.Top, extent.Top),
+                  std::max(border.Right, extent.Right), std::max(border.Bottom, extent.Bottom)};
+    }
     const int width = AutoWidthAllowed() ? content.cx + border.Left + border.Right : Width();
     SetBounds(Left(), Top(), width, content.cy + border.Top + border.Bottom);
 }
@@ -227,6 +245,14 @@ void TqcCustomEdit::KeyPress(char16_t& key) {
 void TqcCustomEdit::FontChanged() {
     TWinControl::FontChanged();
     ShortRefreshContainer();
+}
+
+// The parent's colour shows where the style has none of its own, so following it drops the
+// style's own.
+void TqcCustomEdit::SetParentColor(bool value) {
+    if (value)
+        FStyle->RestoreColor();
+    TWinControl::SetParentColor(value);
 }
 
 void TqcCustomEdit::ColorChanged() {

@@ -40,7 +40,8 @@ public:
     TqcCustomEditProperties* ActiveProperties() const { return FProperties.get(); }
     // The editor's style. Its unassigned Color is the editor's colour: the parent's while
     // ParentColor is True (False by default, unlike other controls), else the editor's own,
-    // the window colour unless set. Assigning Color turns ParentColor off.
+    // the window colour unless set. Assigning Color turns ParentColor off, and turning
+    // ParentColor on drops the style's own Color.
     TqcCustomEditStyle* Style() const { return FStyle.get(); }
     // The styles of the disabled and of the hot editor; each takes from Style every value that
     // it leaves unassigned.
@@ -78,6 +79,7 @@ public:
     virtual void CopyToClipboard() {}
 
     void SetBounds(int left, int top, int width, int height) override;
+    void SetParentColor(bool value) override;
 
     // A view data of the active properties for this editor, prepared by PrepareViewData.
     std::unique_ptr<TqcCustomEditViewData> CreateViewData();
@@ -106,8 +108,9 @@ protected:
     // A character typed while the editor has the focus; the base fires OnKeyPress.
     virtual void KeyPress(char16_t& key);
 
-    // The writer that editing goes through: asks OnEditing first and, unless a handler refuses,
-    // ends in StoreEditValue. A refused value changes nothing: no store, no event, no refresh.
+    // The writer that editing goes through: asks OnEditing first (not while a layout is read) and,
+    // unless a handler refuses, ends in StoreEditValue. A refused value changes nothing: no
+    // store, no event, no refresh.
     void SetInternalEditValue(const Variant& value);
 
     void FontChanged() override;
@@ -120,6 +123,7 @@ protected:
 private:
     friend class TqcEditWindow;
     void CalculateViewInfo();
+    std::unique_ptr<TqcCustomEditViewData> CreateViewData(TqcCustomEditStyle* style);
     // Whether OnEditing lets the value change.
     bool CanEditValue();
     void ApplyAutoSize();

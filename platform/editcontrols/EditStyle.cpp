@@ -41,6 +41,14 @@ void TqcCustomEditStyle::SetColor(TColor value) {
     Store(FColor, value, svColor);
 }
 
+void TqcCustomEditStyle::RestoreColor() {
+    if (!FAssignedValues.Contains(svColor))
+        return;
+    FAssignedValues.Exclude(svColor);
+    if (FOnChanged)
+        FOnChanged(this);
+}
+
 TColor TqcCustomEditStyle::TextColor() const {
     return Resolve(svTextColor, FTextColor, &TqcCustomEditStyle::TextColor, clWindowText);
 }

@@ -52,6 +52,8 @@ public:
     // ebsSingle). Each writer stores the value, marks it assigned and reports a change.
     TColor Color() const;
     void SetColor(TColor value);
+    // Drops the style's own colour, so that it shows the base style's or the container's again.
+    void RestoreColor();
     TColor TextColor() const;
     void SetTextColor(TColor value);
     TqcEditBorderStyle BorderStyle() const;

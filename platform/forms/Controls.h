@@ -75,7 +75,7 @@ public:
     TColor Color() const { return FColor; }
     void SetColor(TColor value);
     bool ParentColor() const { return FParentColor; }
-    void SetParentColor(bool value);
+    virtual void SetParentColor(bool value);
     bool IsColorStored() const { return !FParentColor; }
 
     // A disabled control, and every control inside a disabled one, gets no mouse or keyboard

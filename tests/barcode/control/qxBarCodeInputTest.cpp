@@ -173,6 +173,40 @@ TEST_F(BarCodeInput, TheBackgroundIsTheStyleOfTheStateOrWhatShowsThrough) {
     EXPECT_EQ(ScreenPixel(code, kQuiet.x(), kQuiet.y()), kFormColour) << "the parent shows through";
 }
 
+TEST_F(BarCodeInput, AStateStyleChangedWhileInEffectShowsAtOnce) {
+    TqxBarCode& code = *Form.Code;
+    MouseMove(code, kAt);
+    ASSERT_EQ(code.ActiveStyle(), code.StyleHot());
+    code.StyleHot()->SetColor(clGreen);
+    EXPECT_EQ(ScreenPixel(code, kQuiet.x(), kQuiet.y()), clGreen);
+    code.SetEnabled(false);
+    code.StyleDisabled()->SetColor(clRed);
+    EXPECT_EQ(ScreenPixel(code, kQuiet.x(), kQuiet.y()), clRed);
+}
+
+// A state whose style draws another border keeps the automatic size: a control that shrank under
+// the mouse could leave it outside while still hot, and grow back at its next move.
+TEST_F(BarCodeInput, TheAutomaticSizeStaysWhateverBorderTheStateStylesDraw) {
+    TqxBarCode& code = *Form.Code;
+    code.StyleHot()->SetBorderStyle(ebsNone);
+    code.StyleDisabled()->SetBorderStyle(ebsNone);
+    const QSize size = code.Handle()->size();
+    const QPoint rightmost(size.width() - 1, size.height() / 2);
+    MouseMove(code, rightmost);
+    ASSERT_EQ(code.ActiveStyle(), code.StyleHot());
+    EXPECT_EQ(code.Handle()->size(), size) << "hot";
+    EXPECT_EQ(code.ViewInfo()->ClientRect, (TRect{0, 0, size.width(), size.height()}))
+        << "the hot view has no border";
+    code.SetEnabled(false);
+    EXPECT_EQ(code.Handle()->size(), size) << "disabled";
+
+    code.SetEnabled(true);
+    MouseMove(Form, kOff);
+    code.Style()->SetBorderStyle(ebsNone);
+    code.StyleHot()->SetBorderStyle(ebsSingle);
+    EXPECT_EQ(code.Handle()->size(), size) << "sized for the widest border of the three";
+}
+
 TEST(TqxBarCodeSize, TheAutomaticSizeOfALongTextStaysWithinTheMaximumWidth) {
     TBarCodeForm form(nullptr);
     ReadLayout(form, R"(object BarCodeForm: TBarCodeForm

@@ -159,3 +159,43 @@ TEST(TqxBarCodeLayout, AValueThatDoesNotFitIsTheReadersErrorWithItsLine) {
         EXPECT_EQ(form.Code->PopupMenu(), nullptr) << c.line;
     }
 }
+
+namespace {
+
+std::string OneBarCode(const std::string& lines) {
+    return "object BarCodeForm: TBarCodeForm\n"
+           "  object Code: TqxBarCode\n" +
+           lines +
+           "  end\n"
+           "end\n";
+}
+
+} // namespace
+
+TEST(TqxBarCodeLayout, FollowingTheParentsColourDropsTheStylesOwnSoTheLayoutReadsBackTheSame) {
+    TBarCodeForm form(nullptr);
+    ReadLayout(form, OneBarCode("    Style.Color = clRed\n"
+                                "    ParentColor = True\n"));
+    EXPECT_TRUE(form.Code->ParentColor());
+    EXPECT_EQ(form.Code->Style()->Color(), form.Color()) << "the parent's, not its own red";
+    const std::string written = WriteLayout(form);
+    EXPECT_EQ(written.find("Style.Color"), std::string::npos) << written;
+
+    TBarCodeForm again(nullptr);
+    ReadLayout(again, written);
+    EXPECT_TRUE(again.Code->ParentColor());
+    EXPECT_EQ(WriteLayout(again), written);
+}
+
+TEST(TqxBarCodeLayout, ATextThatALayoutSetsIsNoEditThatOnEditingCouldRefuse) {
+    TBarCodeForm form(nullptr);
+    form.AllowEditing = false;
+    ReadLayout(form, OneBarCode("    OnEditing = CodeEditing\n"
+                                "    Text = 'HELLO'\n"));
+    EXPECT_EQ(form.Code->Text(), u"HELLO");
+    EXPECT_TRUE(form.Log.empty()) << "no handler of the form runs while it is read";
+
+    form.Code->SetText(u"LATER");
+    EXPECT_EQ(form.Code->Text(), u"HELLO") << "once loaded, a text is an edit it may refuse";
+    EXPECT_EQ(form.Log, std::vector<std::string>{"Code editing"});
+}
