@@ -6,7 +6,20 @@
 #include "platform/forms/Menus.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
+
+namespace {
+
+// Whether control outlives handler: a handler may free the control that raised its event (a
+// button that frees its form), and nothing of the control may be touched after that.
+template <class Handler> bool Survives(const TControl& control, Handler handler) {
+    const QPointer<QWidget> widget = control.Handle();
+    handler();
+    return !widget.isNull();
+}
+
+} // namespace
 
 void TControl::SetEnabled(bool value) {
     if (value == FEnabled)
@@ -89,18 +102,19 @@ void TControl::MouseMessage(const TMouseMessage& message) {
             FDragMode == dmAutomatic)
             BeginDrag(false);
         if (message.Button == mbLeft && FClickEvents) {
-            if (message.Shift.Contains(ssDouble))
-                DblClick();
-            else
+            if (!message.Shift.Contains(ssDouble))
                 FClicked = true;
+            else if (!Survives(*this, [this] { DblClick(); }))
+                return;
         }
         MouseDown(message.Button, message.Shift, x, y);
         break;
     case mmUp:
         if (message.Button == mbLeft && FClicked) {
             FClicked = false;
-            if (x >= 0 && y >= 0 && x < Width() && y < Height())
-                Click();
+            const bool inside = x >= 0 && y >= 0 && x < Width() && y < Height();
+            if (inside && !Survives(*this, [this] { Click(); }))
+                return;
         }
         MouseUp(message.Button, message.Shift, x, y);
         break;
@@ -153,8 +167,7 @@ void TControl::DoContextPopup(TPoint mousePos, bool& handled) {
 // The keyboard gives (-1, -1): the menu then opens at the control's top left corner.
 bool TControl::ContextPopup(TPoint mousePos) {
     bool handled = false;
-    DoContextPopup(mousePos, handled);
-    if (handled)
+    if (!Survives(*this, [&] { DoContextPopup(mousePos, handled); }) || handled)
         return true;
     if (FPopupMenu == nullptr || !FPopupMenu->AutoPopup())
         return false;

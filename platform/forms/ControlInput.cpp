@@ -171,7 +171,10 @@ private:
                                ? TPoint{event.pos().x(), event.pos().y()}
                                : TPoint{-1, -1};
         bool answered = false;
+        const QPointer<TControlInput> alive = this;
         RunReported([&] { answered = FControl.ContextPopup(pos); });
+        if (alive.isNull())
+            return true;
         event.setAccepted(answered);
         return answered;
     }
@@ -200,7 +203,10 @@ private:
         if (key == 0)
             return false;
         const TShiftState shift = ShiftOf(event.modifiers(), QGuiApplication::mouseButtons());
+        const QPointer<TControlInput> alive = this;
         RunReported([&] { press ? control->KeyDown(key, shift) : control->KeyUp(key, shift); });
+        if (alive.isNull())
+            return true;
         if (press && key == VK_F10 && shift == TShiftState{ssShift}) {
             // Windows' keyboard request for the context menu, which Qt leaves to the menu key.
             QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(),

@@ -3,8 +3,11 @@
 // Left, Top (relative to its parent's client area) with Width and Height, and takes its parent's
 // font and colour while ParentFont and ParentColor are True.
 //
-// The mouse and the keyboard reach a control through its events (ControlEvents.h). An event
-// handler must not free the control that raised the event: the control's widget is still at work.
+// The mouse and the keyboard reach a control through its events (ControlEvents.h). A handler of a
+// click, a mouse button, a key or a menu request may free the control that raised it (a button
+// that frees its form): the control then fires nothing more for that input. Handlers of the mouse
+// coming or going and of the focus must not free a control: Qt is still delivering those events
+// to the window's widgets.
 
 #include "platform/forms/ControlEvents.h"
 #include "platform/forms/DragDrop.h"

@@ -114,6 +114,18 @@ private:
     int FExceptions;
 };
 
+// Runs step, then end, also when step throws, whose exception goes on after end: a drag's end
+// comes whatever its drop does, as a source frees what it handed to the drag in OnEndDrag.
+template <class Step, class End> void EndingAfter(Step step, End end) {
+    try {
+        step();
+    } catch (...) {
+        end();
+        throw;
+    }
+    end();
+}
+
 // Whether session is the drag that runs, not ended by a handler meanwhile.
 bool Alive(const std::shared_ptr<TDragManager::TSession>& session) {
     return Running() == session && session->Source != nullptr && !session->Ending;
@@ -327,16 +339,23 @@ void TDragManager::Finish(TSessionPtr session, bool drop, TPoint screen) {
     if (drop && s.Accepted) {
         TControl& target = *s.Target;
         const TPoint at = target.ScreenToClient(s.Mouse);
-        target.DragDrop(s.Source, at.X, at.Y);
-        const TPoint end = s.Target != nullptr ? at : sourceAt;
-        if (s.Source != nullptr)
-            s.Source->DoEndDrag(s.Target, end.X, end.Y);
+        EndingAfter([&] { target.DragDrop(s.Source, at.X, at.Y); },
+                    [&] {
+                        const TPoint end = s.Target != nullptr ? at : sourceAt;
+                        if (s.Source != nullptr)
+                            s.Source->DoEndDrag(s.Target, end.X, end.Y);
+                    });
         return;
     }
-    if (s.Target != nullptr)
-        AskTarget(*s.Target, *s.Source, s.Mouse, dsDragLeave);
-    if (s.Source != nullptr)
-        s.Source->DoEndDrag(nullptr, sourceAt.X, sourceAt.Y);
+    EndingAfter(
+        [&] {
+            if (s.Target != nullptr)
+                AskTarget(*s.Target, *s.Source, s.Mouse, dsDragLeave);
+        },
+        [&] {
+            if (s.Source != nullptr)
+                s.Source->DoEndDrag(nullptr, sourceAt.X, sourceAt.Y);
+        });
 }
 
 // The control's top left corner lands where the mouse drops it less where the control was

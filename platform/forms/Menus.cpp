@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QMenu>
 #include <algorithm>
+#include <iterator>
 
 TMenuItem::TMenuItem(TComponent* owner)
     : TComponent(owner) {}
@@ -33,11 +34,13 @@ void TMenuItem::Add(TMenuItem* item) {
     item->FParent = this;
 }
 
+// Searched from the end, where an item is when items leave last first, as they do when their
+// menu or their owner frees them: a menu of many items is freed in linear time.
 void TMenuItem::Remove(TMenuItem* item) {
-    const auto found = std::find(FItems.begin(), FItems.end(), item);
-    if (found == FItems.end())
+    const auto found = std::find(FItems.rbegin(), FItems.rend(), item);
+    if (found == FItems.rend())
         throw EMenuError(u"Sub-menu is not in menu");
-    FItems.erase(found);
+    FItems.erase(std::next(found).base());
     item->FParent = nullptr;
     if (TPopupMenu* menu = Menu())
         menu->ItemsChanged();

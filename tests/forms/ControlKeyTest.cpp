@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <utility>
 
 // Expected values are the numbers of the Windows SDK's winuser.h, written out.
 TEST(VirtualKeyFromQt, GivesWindowsNumbers) {
@@ -195,4 +196,12 @@ TEST_F(ControlKeys, EnterAndExitFollowTheFocusBetweenControlsAlone) {
 
     MouseClick(*First, Qt::LeftButton, {5, 5});
     EXPECT_EQ(Log, (std::vector<std::string>{"Second exit", "First enter"}));
+}
+
+TEST_F(ControlKeys, AKeyHandlerMayFreeItsControl) {
+    // Nothing of the handler is touched once the control, which holds it, is freed.
+    First->SetOnKeyDown(
+        [this](TObject*, std::uint16_t&, TShiftState) { delete std::exchange(First, nullptr); });
+    QTest::keyClick(Form.Handle()->window()->windowHandle(), Qt::Key_A);
+    EXPECT_EQ(First, nullptr);
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -153,5 +154,75 @@ TEST_F(ControlMouse, ADisabledControlOrOneInADisabledParentGetsNoMouseInputAndNo
         Log.clear();
         MouseClick(*Note, Qt::LeftButton, kAt);
         EXPECT_EQ(Only(Log, {" click"}), std::vector<std::string>{"Note click"}) << "enabled again";
+    }
+}
+
+TEST_F(ControlMouse, APressThatTheControlWasDisabledAfterClicksNothingOnceEnabledAgain) {
+    RestOnNote();
+    MousePress(*Note, Qt::LeftButton, kAt);
+    Note->SetEnabled(false);
+    Note->SetEnabled(true);
+    MouseRelease(*Note, Qt::LeftButton, kAt);
+    EXPECT_EQ(Only(Log, {"click"}), std::vector<std::string>{});
+}
+
+// A handler may free the control whose event it answers (a label that closes its panel): the
+// control's input stops there. The input goes to the form's window at the label's place, so that
+// nothing of the freed label is needed to send it.
+TEST(ControlEvents, AHandlerMayFreeTheControlThatRaisedItsEvent) {
+    using TFree = std::function<void()>;
+    struct Case {
+        const char* name;
+        std::function<void(TLabel&, TFree)> bind;
+        std::function<void(TForm&)> input;
+    } cases[] = {
+        {"OnClick", [](TLabel& l, TFree free) { l.SetOnClick([free](TObject*) { free(); }); },
+         [](TForm& f) {
+             MouseClick(f, Qt::LeftButton, {25, 25});
+         }},
+        {"OnDblClick", [](TLabel& l, TFree free) { l.SetOnDblClick([free](TObject*) { free(); }); },
+         [](TForm& f) {
+             MouseDClick(f, Qt::LeftButton, {25, 25});
+         }},
+        {"OnMouseDown",
+         [](TLabel& l, TFree free) {
+             l.SetOnMouseDown([free](TObject*, TMouseButton, TShiftState, int, int) { free(); });
+         },
+         [](TForm& f) {
+             MouseClick(f, Qt::LeftButton, {25, 25});
+         }},
+        {"OnMouseUp",
+         [](TLabel& l, TFree free) {
+             l.SetOnMouseUp([free](TObject*, TMouseButton, TShiftState, int, int) { free(); });
+         },
+         [](TForm& f) {
+             MouseClick(f, Qt::LeftButton, {25, 25});
+         }},
+        {"OnContextPopup",
+         [](TLabel& l, TFree free) {
+             l.SetOnContextPopup([free](TObject*, TPoint, bool&) { free(); });
+         },
+         [](TForm& f) {
+             MouseClick(f, Qt::RightButton, {25, 25});
+         }},
+    };
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 300, 200);
+    ASSERT_TRUE(ShowActive(form));
+    for (const Case& c : cases) {
+        MouseMove(form, {200, 150});
+        auto* label = new TLabel(&form);
+        label->SetAutoSize(false);
+        label->SetParent(&form);
+        label->SetBounds(20, 20, 80, 20);
+        int freed = 0;
+        // Nothing of the handler is touched once the label, which holds it, is freed.
+        c.bind(*label, [label, &freed] {
+            ++freed;
+            delete label;
+        });
+        c.input(form);
+        EXPECT_EQ(freed, 1) << c.name;
+        EXPECT_EQ(form.ControlCount(), 0) << c.name;
     }
 }

@@ -1,9 +1,11 @@
 #include "platform/forms/DragDrop.h"
 
+#include "platform/forms/Dialogs.h"
 #include "platform/forms/FloatingDockWindow.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/GroupBox.h"
 #include "platform/forms/Label.h"
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/Published.h"
 #include "tests/support/InputSupport.h"
 
@@ -406,4 +408,36 @@ TEST(DockSite, IsPublishedByWindowedControlsWithTheDefaultFalse) {
     EXPECT_TRUE(box.DockSite());
     const TLabel label(nullptr);
     EXPECT_EQ(FindPublishedProperty(label, u"DockSite"), nullptr);
+}
+
+TEST_F(DragDrop, AFloatingWindowHidesAsSoonAsItsControlLeavesIt) {
+    Source->SetDragKind(dkDock);
+    StartDrag();
+    Send(QTest::MouseRelease, Beside());
+    auto* floating = dynamic_cast<TFloatingDockWindow*>(Source->Parent());
+    ASSERT_NE(floating, nullptr);
+    QWidget* window = floating->Handle();
+    Source->SetParent(&Form);
+    EXPECT_FALSE(window->isVisible()) << "an empty window shows nothing until it is freed";
+}
+
+// OnEndDrag is where a source frees what it handed to the drag, so it comes also when the drop
+// fails; the drop's error is then reported as any handler's is.
+TEST_F(DragDrop, ADropThatFailsStillEndsTheDragAndItsErrorIsShown) {
+    std::vector<std::string> boxes;
+    const TMessageBoxFunction previous =
+        SetMessageBoxFunction([&boxes](const String& text, const String&, TMsgDlgType) {
+            boxes.push_back(Utf8Encode(text));
+        });
+    Target->SetOnDragDrop([](TObject*, TObject*, int, int) { throw Exception(u"drop failed"); });
+    StartDrag();
+    MoveTo(*Target, 10, 12);
+    ReleaseOn(*Target, 10, 12);
+    SetMessageBoxFunction(previous);
+    EXPECT_EQ(Log, (TLog{"Source startdrag", "Target over dsDragEnter Source 10,12",
+                         "Source enddrag Target 10,12"}));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("drop failed"), std::string::npos) << boxes[0];
+    EXPECT_FALSE(Source->Dragging());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

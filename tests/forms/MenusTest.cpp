@@ -6,6 +6,7 @@
 #include "platform/rtl/LayoutWriter.h"
 #include "platform/rtl/Published.h"
 #include "platform/rtl/Resources.h"
+#include "tests/support/CpuTime.h"
 #include "tests/support/InputSupport.h"
 #include "tests/support/MessageLoopMarks.h"
 
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -305,4 +307,18 @@ TEST(TPopupMenu, ALayoutNestsItsItemsAndWritesThemBackUnchanged) {
     EXPECT_EQ(form.Clicked, (std::vector<TObject*>{form.Copy1, form.Deeper1}));
 
     EXPECT_EQ(WriteLayout(form), kMenuLayout);
+}
+
+// Items leave their menu last first when it is freed: four times the items take about four times
+// as long, where searching each from the front took sixteen times as long.
+TEST(TPopupMenu, FreesAMenuOfManyItemsInLinearTime) {
+    const auto freeing = [](int items) {
+        auto menu = std::make_unique<TPopupMenu>(nullptr);
+        for (int i = 0; i < items; ++i)
+            menu->Items()->Add(new TMenuItem(nullptr));
+        return CpuTimeOf([&menu] { menu.reset(); }).count();
+    };
+    const double few = freeing(5'000);
+    const double many = freeing(20'000);
+    EXPECT_LT(many, 8 * few) << many << " s against " << few << " s";
 }
