@@ -86,7 +86,7 @@ protected:
 private:
     void StateChanged() {
         if (FEdit != nullptr)
-            RunReported([this] { FEdit->ShortRefreshContainer(); });
+            RunReported([this] { FEdit->StateChanged(); });
     }
 
     TqcCustomEdit* FEdit;
@@ -211,6 +211,15 @@ void TqcCustomEdit::ShortRefreshContainer() {
         ApplyAutoSize();
         CalculateViewInfo();
     }
+    Handle()->update();
+}
+
+// The state decides the style that the view is calculated in, never the size (see
+// ApplyAutoSize): the view is laid out again and repainted, and the content is not measured.
+void TqcCustomEdit::StateChanged() {
+    if (!FProperties)
+        return; // not initialized yet
+    CalculateViewInfo();
     Handle()->update();
 }
 

@@ -123,6 +123,8 @@ protected:
 private:
     friend class TqcEditWindow;
     void CalculateViewInfo();
+    // The mouse came or went, or the editor was enabled or disabled.
+    void StateChanged();
     std::unique_ptr<TqcCustomEditViewData> CreateViewData(TqcCustomEditStyle* style);
     // Whether OnEditing lets the value change.
     bool CanEditValue();
