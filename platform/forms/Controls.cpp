@@ -4,12 +4,12 @@
 #include "platform/forms/DragManager.h"
 #include "platform/graphics/GraphicsPublished.h"
 #include "platform/graphics/QtSupport.h"
+#include "platform/rtl/Lists.h"
 #include "platform/rtl/Published.h"
 
 #include <QPalette>
 #include <QWidget>
 #include <algorithm>
-#include <iterator>
 
 TControl::TControl(TComponent* owner, QWidget* widget)
     : TComponent(owner)
@@ -229,18 +229,6 @@ void TWinControl::InsertControl(TControl* control) {
         QWidget::setTabOrder(previous, windowed->Handle());
     }
 }
-
-namespace {
-
-// Searches from the end, where the control is when controls leave last first, as they do when
-// their parent or their owner frees them.
-template <class T> void EraseFromEnd(std::vector<T*>& list, const TControl* control) {
-    const auto found = std::find(list.rbegin(), list.rend(), control);
-    if (found != list.rend())
-        list.erase(std::next(found).base());
-}
-
-} // namespace
 
 void TWinControl::RemoveControl(TControl* control) {
     EraseFromEnd(FControls, control);

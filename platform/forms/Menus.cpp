@@ -2,12 +2,11 @@
 
 #include "platform/forms/Program.h"
 #include "platform/graphics/QtSupport.h"
+#include "platform/rtl/Lists.h"
 #include "platform/rtl/Published.h"
 
 #include <QAction>
 #include <QMenu>
-#include <algorithm>
-#include <iterator>
 
 TMenuItem::TMenuItem(TComponent* owner)
     : TComponent(owner) {}
@@ -34,13 +33,11 @@ void TMenuItem::Add(TMenuItem* item) {
     item->FParent = this;
 }
 
-// Searched from the end, where an item is when items leave last first, as they do when their
-// menu or their owner frees them: a menu of many items is freed in linear time.
+// Items leave last first when their menu or their owner frees them: a menu of many items is freed
+// in linear time.
 void TMenuItem::Remove(TMenuItem* item) {
-    const auto found = std::find(FItems.rbegin(), FItems.rend(), item);
-    if (found == FItems.rend())
+    if (!EraseFromEnd(FItems, item))
         throw EMenuError(u"Sub-menu is not in menu");
-    FItems.erase(std::next(found).base());
     item->FParent = nullptr;
     if (TPopupMenu* menu = Menu())
         menu->ItemsChanged();

@@ -1,11 +1,11 @@
 #include "platform/rtl/Classes.h"
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Lists.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
-#include <iterator>
 
 String ClassNameOf(const std::type_info& type) {
     int status = 0;
@@ -40,18 +40,6 @@ TComponent::TComponent(TComponent* owner)
         FOwner->Notification(this, opInsert);
     }
 }
-
-namespace {
-
-// Searches from the end, where the last linked component is: components linked in a row and
-// freed last first, as owners free them, each take constant time.
-void EraseFromEnd(std::vector<TComponent*>& list, const TComponent* component) {
-    const auto found = std::find(list.rbegin(), list.rend(), component);
-    if (found != list.rend())
-        list.erase(std::next(found).base());
-}
-
-} // namespace
 
 // Each linked component forgets this one before it hears of it, so that a Notification that
 // frees or links components finds the lists consistent.

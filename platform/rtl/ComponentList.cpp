@@ -1,9 +1,7 @@
 #include "platform/rtl/ComponentList.h"
 
 #include "platform/rtl/Classes.h"
-
-#include <algorithm>
-#include <iterator>
+#include "platform/rtl/Lists.h"
 
 TComponent* TComponentList::Find(std::u16string_view name) const {
     const auto found = FByName.find(String(name));
@@ -23,8 +21,7 @@ void TComponentList::Remove(TComponent* component) {
         return;
     Unfile(component->Name(), found->second);
     FSequences.erase(found);
-    // Searched from the end, where the component is when the owner frees last created first.
-    FItems.erase(std::next(std::find(FItems.rbegin(), FItems.rend(), component)).base());
+    EraseFromEnd(FItems, component);
 }
 
 void TComponentList::Rename(TComponent* component, const String& name) {
