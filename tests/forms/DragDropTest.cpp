@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
-#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -90,10 +89,7 @@ protected:
     // The mouse goes to the window of the control that holds it since the press, as the window
     // system sends it: Held's, the form's once Held is gone. screen is a point on the screen.
     void Send(QTest::MouseAction action, TPoint screen) {
-        QWidget* holder = Held != nullptr ? Held->Handle() : Form.Handle();
-        QWindow* window = holder->window()->windowHandle();
-        QTest::mouseEvent(action, window, Qt::LeftButton, {},
-                          window->mapFromGlobal(QPoint(screen.X, screen.Y)));
+        SendHeldMouse(action, Held != nullptr ? *Held : Form, QPoint(screen.X, screen.Y));
     }
     void MoveTo(const TControl& over, int x, int y) {
         Send(QTest::MouseMove, over.ClientToScreen({x, y}));

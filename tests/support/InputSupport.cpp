@@ -47,22 +47,17 @@ void MouseMove(const TControl& control, QPoint at) {
     Send(QTest::MouseMove, control, Qt::NoButton, at, {});
 }
 
-namespace {
-
-void SendHeld(QTest::MouseAction action, const TControl& holder, const TControl& over, QPoint at) {
+void SendHeldMouse(QTest::MouseAction action, const TControl& holder, QPoint screen) {
     QWindow* window = holder.Handle()->window()->windowHandle();
-    const QPoint screen = over.Handle()->mapToGlobal(at);
     QTest::mouseEvent(action, window, Qt::LeftButton, {}, window->mapFromGlobal(screen));
 }
 
-} // namespace
-
 void HeldMouseMove(const TControl& holder, const TControl& over, QPoint at) {
-    SendHeld(QTest::MouseMove, holder, over, at);
+    SendHeldMouse(QTest::MouseMove, holder, over.Handle()->mapToGlobal(at));
 }
 
 void HeldMouseRelease(const TControl& holder, const TControl& over, QPoint at) {
-    SendHeld(QTest::MouseRelease, holder, over, at);
+    SendHeldMouse(QTest::MouseRelease, holder, over.Handle()->mapToGlobal(at));
 }
 
 std::string ShiftText(TShiftState shift) {

@@ -6,6 +6,7 @@
 #include "platform/forms/Controls.h"
 
 #include <QPoint>
+#include <QTest>
 #include <Qt>
 #include <string>
 #include <vector>
@@ -27,8 +28,10 @@ void MouseDClick(const TControl& control, Qt::MouseButton button, QPoint at);
 void MouseMove(const TControl& control, QPoint at);
 
 // While holder holds the mouse after a press, the window system sends the mouse to holder's window
-// wherever it is: these move the held mouse to, or release it at, the point at of the control
-// over, which may lie in another window or outside every window.
+// wherever it is: these send the held left button's action at the point screen of the screen, or
+// move it to, or release it at, the point at of the control over, which may lie in another window
+// or outside every window.
+void SendHeldMouse(QTest::MouseAction action, const TControl& holder, QPoint screen);
 void HeldMouseMove(const TControl& holder, const TControl& over, QPoint at);
 void HeldMouseRelease(const TControl& holder, const TControl& over, QPoint at);
 
