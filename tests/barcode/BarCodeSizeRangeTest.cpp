@@ -8,6 +8,7 @@
 #include "platform/editors/Canvas.h"
 #include "platform/editors/TextUtils.h"
 #include "platform/graphics/Bitmap.h"
+#include "tests/support/CpuTime.h"
 #include "tests/support/TestBarCode.h"
 
 #include <chrono>
@@ -132,6 +133,9 @@ TEST(BarCodeSizeRange, ASmallCellHeightStretchedAcrossAVeryWideRectangleDrawsAtT
     EXPECT_EQ(GetFontTextHeight(drawn), LargestRenderedTextHeight());
 }
 
+// The font is measured at the largest rendered height and fitted in a few measurements: a paint
+// takes a fraction of a millisecond, where fitting one size at a time took most of a second.
+// Processor time, the least of three paints, stays far from the bound on a busy machine.
 TEST(BarCodeSizeRange, AHugeCallersFontIsFittedToTheBarsInBoundedTime) {
     using namespace std::chrono_literals;
     for (const int height : {-100'000, -1'000'000}) {
@@ -141,15 +145,16 @@ TEST(BarCodeSizeRange, AHugeCallersFontIsFittedToTheBarsInBoundedTime) {
         int width = 0;
         int symbolHeight = 0;
         ASSERT_EQ(symbology->CalculateSize(u"CODE 39", font, width, symbolHeight), bceNone);
-        TBitmap bitmap;
-        bitmap.SetSize(64, 64);
-        TqcCanvas canvas(&bitmap.Canvas());
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(symbology->Paint(&canvas, {0, 0, width, symbolHeight}, u"CODE 39", font),
-                  bceNone);
-        const auto elapsed = std::chrono::steady_clock::now() - start;
-        EXPECT_LT(elapsed, 2s) << height
-                               << " pixels: a generous bound; one size at a time took seconds";
+        const auto painting = LeastOf(3, [&] {
+            TBitmap bitmap;
+            bitmap.SetSize(64, 64);
+            TqcCanvas canvas(&bitmap.Canvas());
+            return CpuTimeOf([&] {
+                EXPECT_EQ(symbology->Paint(&canvas, {0, 0, width, symbolHeight}, u"CODE 39", font),
+                          bceNone);
+            });
+        });
+        EXPECT_LT(painting, 100ms) << height << " pixels: " << painting.count() << " s";
     }
 }
 

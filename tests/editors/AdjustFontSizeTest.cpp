@@ -2,7 +2,6 @@
 
 #include "platform/editors/TextUtils.h"
 
-#include <chrono>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +37,18 @@ protected:
     int TextWidth(std::u16string_view text) override {
         ++Measured;
         return HintedWidth(Font().Size(), text);
+    }
+};
+
+// The screen canvas's own widths, counted.
+class TCountingScreenHelper : public TqxAdjustFontSizeHelper {
+public:
+    int Measured = 0;
+
+protected:
+    int TextWidth(std::u16string_view text) override {
+        ++Measured;
+        return TqxAdjustFontSizeHelper::TextWidth(text);
     }
 };
 
@@ -137,22 +148,20 @@ TEST(TqxAdjustFontSizeCustomHelper, AHugeFontFitsInAFewMeasurements) {
     }
 }
 
-TEST(TqxAdjustFontSizeHelper, AHugeFontFitsOnTheScreenCanvasInBoundedTime) {
-    using namespace std::chrono_literals;
+// Real glyphs do not scale in proportion to the size either: the walk passes over the sizes that
+// a width rules out and measures about ten, where one size at a time measured thousands.
+TEST(TqxAdjustFontSizeHelper, AHugeFontFitsOnTheScreenCanvasInAFewMeasurements) {
     const std::u16string_view text = u"The control is too narrow";
     constexpr int Available = 300;
     for (const int height : {-100'000, -1'000'000}) {
-        TqxAdjustFontSizeHelper helper;
+        TCountingScreenHelper helper;
         helper.Font().SetHeight(height);
-        const auto start = std::chrono::steady_clock::now();
         helper.Calculate(Available, text);
-        const auto elapsed = std::chrono::steady_clock::now() - start;
         const int size = helper.Font().Size();
         EXPECT_LE(GetTextWidth(helper.Font(), text), Available) << height;
         TFont larger;
         larger.SetSize(size + 1);
         EXPECT_GT(GetTextWidth(larger, text), Available) << height;
-        EXPECT_LT(elapsed, 2s) << height << " pixels: a generous bound; one size at a time took "
-                               << "seconds";
+        EXPECT_LE(helper.Measured, 30) << height << " pixels";
     }
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -131,25 +132,46 @@ TEST(TWinControl, TabOrderMovesAControlAmongItsSiblings) {
     EXPECT_EQ(orphan.TabOrder(), -1);
 }
 
+// A new child once rebuilt the whole tab chain, and a child leaving its form walked Qt's focus
+// chain of the window: the time of each grew with the number of siblings. Each child now comes
+// and goes in constant time, so one form takes and frees as many edits as fast as many forms of
+// few edits do, where either fault made the one form six to twelve times slower. Only the edits
+// coming into their forms and the forms being freed are timed: creating an edit's widget costs
+// the same wherever it goes, and would hide the difference.
 TEST(TWinControl, TakesAndFreesManyChildrenInLinearTime) {
-    // Each new child once rebuilt the whole tab chain, and each child leaving the form walked
-    // Qt's focus chain of the window: 30,000 edits took more than a minute of an optimised build.
-    // Linear time stays far below the bound also under the sanitizers.
-    constexpr int kCount = 30000;
-    const auto took = CpuTimeOf([&] {
-        TForm form(nullptr);
-        std::vector<TEdit*> edits;
-        for (int i = 0; i < kCount; ++i) {
-            edits.push_back(new TEdit(&form));
-            edits.back()->SetParent(&form);
-        }
-        ASSERT_EQ(form.ControlCount(), kCount);
-        EXPECT_EQ(edits[kCount - 1]->TabOrder(), kCount - 1);
-        EXPECT_EQ(NextTabStop(edits[0]->Handle()), edits[1]->Handle());
-        EXPECT_EQ(NextTabStop(edits[kCount - 2]->Handle()), edits[kCount - 1]->Handle());
-        EXPECT_EQ(NextTabStop(edits[kCount - 1]->Handle()), edits[0]->Handle());
-    });
-    EXPECT_LT(took.count(), 40.0) << "processor seconds to take and free " << kCount << " edits";
+    constexpr int kEdits = 8192;
+    const auto takingAndFreeing = [](int forms) {
+        return LeastOf(3, [forms] {
+            const int count = kEdits / forms;
+            std::vector<std::unique_ptr<TForm>> taking;
+            std::vector<std::vector<TEdit*>> edits(forms);
+            for (int f = 0; f < forms; ++f) {
+                taking.push_back(std::make_unique<TForm>(nullptr));
+                for (int i = 0; i < count; ++i)
+                    edits[f].push_back(new TEdit(taking.back().get()));
+            }
+            auto took = CpuTimeOf([&] {
+                for (int f = 0; f < forms; ++f)
+                    for (TEdit* edit : edits[f])
+                        edit->SetParent(taking[f].get());
+            });
+            for (int f = 0; f < forms; ++f) {
+                const std::vector<TEdit*>& in = edits[f];
+                EXPECT_EQ(taking[f]->ControlCount(), count);
+                EXPECT_EQ(in[count - 1]->TabOrder(), count - 1);
+                EXPECT_EQ(NextTabStop(in[0]->Handle()), in[1]->Handle());
+                EXPECT_EQ(NextTabStop(in[count - 2]->Handle()), in[count - 1]->Handle());
+                EXPECT_EQ(NextTabStop(in[count - 1]->Handle()), in[0]->Handle());
+            }
+            took += CpuTimeOf([&taking] { taking.clear(); });
+            return took;
+        });
+    };
+    const auto small = takingAndFreeing(32); // 256 edits each
+    const auto large = takingAndFreeing(1);
+    EXPECT_LT(large, 3 * small) << "processor seconds to take and free " << kEdits
+                                << " edits in one form: " << large.count()
+                                << ", in 32 forms: " << small.count();
 }
 
 TEST(TEdit, KeepsAnyTextWhole) {

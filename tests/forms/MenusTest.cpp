@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -309,16 +310,26 @@ TEST(TPopupMenu, ALayoutNestsItsItemsAndWritesThemBackUnchanged) {
     EXPECT_EQ(WriteLayout(form), kMenuLayout);
 }
 
-// Items leave their menu last first when it is freed: four times the items take about four times
-// as long, where searching each from the front took sixteen times as long.
+// Items leave their menu last first when it is freed, each in constant time. So the same number of
+// items is freed as fast from a few large menus as from many small ones; searching each item from
+// the front made the large menus more than ten times slower, as each search grows with the
+// menu. Both sides free the same 131,072 items, so the caches treat them alike.
 TEST(TPopupMenu, FreesAMenuOfManyItemsInLinearTime) {
-    const auto freeing = [](int items) {
-        auto menu = std::make_unique<TPopupMenu>(nullptr);
-        for (int i = 0; i < items; ++i)
-            menu->Items()->Add(new TMenuItem(nullptr));
-        return CpuTimeOf([&menu] { menu.reset(); }).count();
+    constexpr int kItems = 1 << 17;
+    const auto freeing = [](int menus) {
+        return LeastOf(3, [menus] {
+            std::vector<std::unique_ptr<TPopupMenu>> freed;
+            for (int m = 0; m < menus; ++m) {
+                freed.push_back(std::make_unique<TPopupMenu>(nullptr));
+                for (int i = 0; i < kItems / menus; ++i)
+                    freed.back()->Items()->Add(new TMenuItem(nullptr));
+            }
+            return CpuTimeOf([&freed] { freed.clear(); });
+        });
     };
-    const double few = freeing(5'000);
-    const double many = freeing(20'000);
-    EXPECT_LT(many, 8 * few) << many << " s against " << few << " s";
+    const auto small = freeing(1024); // 128 items each
+    const auto large = freeing(8);    // 16,384 items each
+    EXPECT_LT(large, 4 * small) << "processor seconds to free " << kItems
+                                << " items from 8 menus: " << large.count()
+                                << ", from 1,024 menus: " << small.count();
 }

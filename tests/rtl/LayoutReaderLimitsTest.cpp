@@ -7,8 +7,13 @@
 #include "tests/rtl/LayoutFixtures.h"
 #include "tests/support/CpuTime.h"
 
+#include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <limits>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,6 +34,19 @@ std::string SiblingLayout(int count) {
         text += "  object G" + std::to_string(i) +
                 ": TLoneGadget\n    Left = " + std::to_string(i) + "\n  end\n";
     return text + "end\n";
+}
+
+// Checks a few of the objects that SiblingLayout(count) gave root.
+void ExpectSiblingsInReadingOrder(const TGadgetRoot& root, int count) {
+    ASSERT_EQ(root.ComponentCount(), count);
+    for (const int i : {0, count / 3, count - 1}) {
+        const String name = u"G" + IntToStr(i);
+        auto* gadget = dynamic_cast<TGadget*>(root.Components(i));
+        ASSERT_NE(gadget, nullptr);
+        EXPECT_EQ(gadget->Name(), name) << "in reading order";
+        EXPECT_EQ(gadget->Left(), i);
+        EXPECT_EQ(root.FindComponent(name), gadget);
+    }
 }
 
 } // namespace
@@ -68,24 +86,45 @@ TEST(LayoutReader, NestingDeeperThanTheLimitRaisesTheReadError) {
     }
 }
 
+// Reading once searched every object read before for each new one's name, and freeing searched
+// each object from the front of its owner's list: 100,000 objects took 15 s and more of an
+// optimised build. Each object now comes and goes in constant time, so one root reads and frees
+// many objects about as fast as many roots of few objects with as many in all: up to twice as
+// long, as its larger tables fall out of the caches, where either fault made it fifteen times
+// slower and more. Reading and freeing are timed apart, so that each fault shows against the cost
+// of its own step; each is the least of three tries.
 TEST(LayoutReader, ReadsAndFreesManySiblingsInLinearTime) {
-    // Reading and freeing once took quadratic time: 100,000 objects took 15 s and more of an
-    // optimised build, twice as many four times that. Linear time stays far below the bound also
-    // under the sanitizers.
-    constexpr int kCount = 200000;
-    const std::string text = SiblingLayout(kCount);
-    const auto took = CpuTimeOf([&] {
-        TGadgetRoot root;
-        ReadLayout(root, text);
-        ASSERT_EQ(root.ComponentCount(), kCount);
-        for (const int i : {0, 4711, kCount - 1}) {
-            const String name = u"G" + IntToStr(i);
-            auto* gadget = dynamic_cast<TGadget*>(root.Components(i));
-            ASSERT_NE(gadget, nullptr);
-            EXPECT_EQ(gadget->Name(), name) << "in reading order";
-            EXPECT_EQ(gadget->Left(), i);
-            EXPECT_EQ(root.FindComponent(name), gadget);
+    constexpr int kCount = 32768;
+    struct Took {
+        std::chrono::duration<double> reading{std::numeric_limits<double>::infinity()};
+        std::chrono::duration<double> freeing{std::numeric_limits<double>::infinity()};
+    };
+    const auto readingAndFreeing = [](int roots) {
+        const int count = kCount / roots;
+        const std::string text = SiblingLayout(count);
+        Took least;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            std::vector<std::unique_ptr<TGadgetRoot>> read(roots);
+            const auto reading = CpuTimeOf([&] {
+                for (auto& root : read) {
+                    root = std::make_unique<TGadgetRoot>();
+                    ReadLayout(*root, text);
+                }
+            });
+            least.reading = std::min(least.reading, reading);
+            ExpectSiblingsInReadingOrder(*read.back(), count);
+            least.freeing = std::min(least.freeing, CpuTimeOf([&read] { read.clear(); }));
         }
-    });
-    EXPECT_LT(took.count(), 30.0) << "processor seconds to read and free " << kCount << " objects";
+        return least;
+    };
+    const Took small = readingAndFreeing(64); // 512 objects each
+    const Took large = readingAndFreeing(1);
+    EXPECT_LT(large.reading, 6 * small.reading)
+        << "processor seconds to read " << kCount
+        << " objects into one root: " << large.reading.count()
+        << ", into 64 roots: " << small.reading.count();
+    EXPECT_LT(large.freeing, 6 * small.freeing)
+        << "processor seconds to free " << kCount
+        << " objects from one root: " << large.freeing.count()
+        << ", from 64 roots: " << small.freeing.count();
 }

@@ -302,32 +302,37 @@ TEST(Code128, FNC1FollowsTheStartSymbolWhenADerivedGeneratorNeedsIt) {
 // --- the symbology ---
 
 // The set choice looks a few characters ahead, and one request encodes the text once: a long
-// run of digits is sized and painted in time that grows with its length, not with its square.
+// run of digits is sized and painted in time that grows with its length, not with its square. So
+// one long run takes about as long as many short runs with as many digits in all, where counting
+// each run to its end made it fourteen times slower.
 TEST(Code128, LongDigitRunsAreSizedAndPaintedInLinearTime) {
     auto symbology = New128Symbology(csAuto);
     symbology->SetShowText(false); // the text's own measuring and fitting take their own time
     symbology->SetFitMode(ifmFit);
     const TFont font;
-    const auto sizedAndPainted = [&](const String& digits) {
-        return CpuTimeOf([&] {
-            int width = 0;
-            int height = 0;
-            ASSERT_EQ(symbology->CalculateSize(digits, font, width, height), bceNone);
-            TRecordingPainter painter;
-            EXPECT_EQ(symbology->DoPaint(&painter, {0, 0, 4000, 200}, digits, font), bceNone);
+    constexpr std::size_t kDigits = 1 << 16;
+    const auto sizingAndPainting = [&](std::size_t runs) {
+        const String digits(kDigits / runs, u'7');
+        return LeastOf(3, [&] {
+            return CpuTimeOf([&] {
+                for (std::size_t run = 0; run < runs; ++run) {
+                    int width = 0;
+                    int height = 0;
+                    ASSERT_EQ(symbology->CalculateSize(digits, font, width, height), bceNone);
+                    TRecordingPainter painter;
+                    EXPECT_EQ(symbology->DoPaint(&painter, {0, 0, 4000, 200}, digits, font),
+                              bceNone);
+                }
+            });
         });
     };
-    constexpr std::size_t Short = 25'000;
-    const String longDigits(4 * Short, u'7');
-    const auto shortTime = sizedAndPainted(String(Short, u'7'));
-    const auto longTime = sizedAndPainted(longDigits);
-    // Four times the digits take three to four times the processor time, in optimised and
-    // sanitizer builds alike; counting each run to its end took fourteen to sixteen times.
-    EXPECT_LT(longTime, 8 * shortTime)
-        << "processor seconds for " << Short << " digits: " << shortTime.count() << ", for "
-        << 4 * Short << ": " << longTime.count();
-    // 50,000 pairs in set C between Start C, the check symbol and Stop.
-    EXPECT_EQ(EncodedValues(*symbology, longDigits).size(), 50'003u);
+    const auto shortRuns = sizingAndPainting(64); // 1,024 digits each
+    const auto longRun = sizingAndPainting(1);
+    EXPECT_LT(longRun, 4 * shortRuns)
+        << "processor seconds for " << kDigits << " digits in one run: " << longRun.count()
+        << ", in 64 runs: " << shortRuns.count();
+    // 32,768 pairs in set C between Start C, the check symbol and Stop.
+    EXPECT_EQ(EncodedValues(*symbology, String(kDigits, u'7')).size(), kDigits / 2 + 3);
 }
 
 TEST(Code128Symbology, StartsWithAutomaticSetsAndItsGenerator) {
