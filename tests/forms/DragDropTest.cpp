@@ -1,6 +1,7 @@
 #include "platform/forms/DragDrop.h"
 
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/Edit.h"
 #include "platform/forms/FloatingDockWindow.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/GroupBox.h"
@@ -11,6 +12,7 @@
 
 #include <QGuiApplication>
 #include <QPointer>
+#include <QRect>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -58,7 +60,8 @@ void RecordDrag(TControl& control, TLog& log, TAnswer answer = NoHandler) {
 }
 
 // A label that drags automatically, a label that accepts drops and a dock site on a shown, active
-// form, each logging its drag events into Log.
+// form, each logging its drag events into Log, and an edit field that has the focus and logs its
+// key presses ("Edit keydown 27"): a drag must leave the keyboard as it found it.
 class DragDrop : public testing::Test {
 protected:
     void SetUp() override {
@@ -69,12 +72,18 @@ protected:
         Target->SetAutoSize(false);
         Place(*Target, u"Target", 200, 20, 80, 40);
         Place(*Site, u"Site", 20, 120, 300, 150);
+        Place(*Edit, u"Edit", 100, 70, 80, 24);
         Site->SetDockSite(true);
         Source->SetDragMode(dmAutomatic);
         RecordDrag(*Source, Log);
         RecordDrag(*Target, Log, Accepts);
         RecordDrag(*Site, Log);
+        Edit->SetOnKeyDown([this](TObject*, std::uint16_t& key, TShiftState) {
+            Log.push_back("Edit keydown " + std::to_string(key));
+        });
         ASSERT_TRUE(ShowActive(Form));
+        Edit->Handle()->setFocus();
+        ASSERT_TRUE(Edit->Handle()->hasFocus());
     }
 
     // Floating windows that were left free themselves from the event loop.
@@ -113,7 +122,8 @@ protected:
     TLabel* Source = new TLabel(&Form);
     TLabel* Target = new TLabel(&Form);
     TGroupBox* Site = new TGroupBox(&Form);
-    TControl* Held = Source; // the control that the tests press on
+    TEdit* Edit = new TEdit(&Form); // a windowed control that is no dock site
+    TControl* Held = Source;        // the control that the tests press on
     TLog Log;
 };
 
@@ -126,14 +136,30 @@ TEST_F(DragDrop, AnAutomaticDragOverAnAcceptingControlDropsOnItAndEndsWithIt) {
     MoveTo(*Target, 10, 12);
     MoveTo(*Target, 20, 22);
     ReleaseOn(*Target, 20, 22);
+    EXPECT_FALSE(Source->Dragging());
+    PressEscape();
     EXPECT_EQ(Log, (TLog{
                        "Source startdrag",
                        "Target over dsDragEnter Source 10,12",
                        "Target over dsDragMove Source 20,22",
                        "Target drop Source 20,22",
                        "Source enddrag Target 20,22",
-                   }));
-    EXPECT_FALSE(Source->Dragging());
+                       "Edit keydown 27",
+                   }))
+        << "once the drag has ended, Escape reaches the focused control again";
+}
+
+// The site's point (50,40) is (-130,140) of the target.
+TEST_F(DragDrop, FromOneTargetOntoAnotherTheFirstHearsTheLeaveBeforeTheSecondTheEnter) {
+    RecordDrag(*Site, Log, Accepts);
+    StartDrag();
+    MoveTo(*Target, 10, 12);
+    MoveTo(*Site, 50, 40);
+    ReleaseOn(*Site, 50, 40);
+    EXPECT_EQ(Log,
+              (TLog{"Source startdrag", "Target over dsDragEnter Source 10,12",
+                    "Target over dsDragLeave Source -130,140", "Site over dsDragEnter Source 50,40",
+                    "Site drop Source 50,40", "Source enddrag Site 50,40"}));
 }
 
 // The drop point (10,12) of the target is (190,12) of the source: 180 to the right of it.
@@ -165,10 +191,11 @@ TEST_F(DragDrop, EscapeLeavesTheTargetAndEndsTheDragWithNoTargetAndNoDropOrClick
     EXPECT_FALSE(Source->Dragging());
     ReleaseOn(*Target, 10, 12);
     MouseClick(*Target, Qt::LeftButton, {10, 12});
+    PressEscape();
     EXPECT_EQ(Log, (TLog{"Source startdrag", "Target over dsDragEnter Source 10,12",
                          "Target over dsDragLeave Source 10,12", "Source enddrag none 190,12",
-                         "Target click"}))
-        << "the drag's release clicks nothing; the next click is an ordinary one";
+                         "Target click", "Edit keydown 27"}))
+        << "the drag's Escape and release reach no control; the next click and Escape do";
 }
 
 // A manual drag begins in code, here from OnMouseDown: immediately at the press, or once the
@@ -305,6 +332,40 @@ TEST_F(DragDrop, ADockDragFloatsTheControlOverNothingAndDocksItIntoADockSite) {
     EXPECT_EQ(Source->DragMode(), dmAutomatic);
 }
 
+// A dock drag docks only into a dock site: released over a windowed control or a form that is
+// none, the control floats. A dock site never docks into itself or into a control inside it.
+TEST_F(DragDrop, ADockDragReleasedWhereNoDockSiteTakesItFloatsTheControl) {
+    Target->SetParent(Site); // a control inside the dock site
+    struct Case {
+        const char* where;
+        TControl* dragged;
+        const TControl* over;
+    } cases[] = {
+        {"over a windowed control", Source, Edit},
+        {"over the form", Source, &Form},
+        {"over the dock site itself", Site, Site},
+        {"over a control inside the dock site", Site, Target},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        TControl& dragged = *c.dragged;
+        const QRect was(dragged.Left(), dragged.Top(), dragged.Width(), dragged.Height());
+        const std::string name = Utf8Encode(dragged.Name());
+        const TPoint at = dragged.ScreenToClient(c.over->ClientToScreen({10, 12}));
+        dragged.SetDragKind(dkDock);
+        dragged.SetDragMode(dmAutomatic);
+        Held = &dragged;
+        Log.clear();
+        StartDrag();
+        MoveTo(*c.over, 10, 12);
+        ReleaseOn(*c.over, 10, 12);
+        EXPECT_NE(dynamic_cast<TFloatingDockWindow*>(dragged.Parent()), nullptr);
+        EXPECT_EQ(Log, (TLog{name + " startdock", name + " enddock none " + At(at.X, at.Y)}));
+        dragged.SetParent(&Form);
+        dragged.SetBounds(was.x(), was.y(), was.width(), was.height());
+    }
+}
+
 TEST_F(DragDrop, EscapeDuringADockDragLeavesTheControlWhereItWas) {
     Source->SetDragKind(dkDock);
     StartDrag();
@@ -361,6 +422,7 @@ TEST_P(DragDropFreeing, EndsTheDragOrGoesOnSafely) {
     EXPECT_EQ(Log, expected);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     PressEscape();
+    expected.push_back("Edit keydown 27");
     EXPECT_EQ(Log, expected) << "nothing of the drag is left";
 }
 

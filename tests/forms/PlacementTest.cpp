@@ -104,24 +104,27 @@ TEST(Anchors, EachCombinationFollowsTheParentAndReturnsWithIt) {
 }
 
 TEST(Anchors, WithNeitherEdgeTheCentreRoundsToTheNearestPixelHalvesAwayFromZero) {
-    // left = ((2 left + width) * now / then - width) / 2, here with then = 400
+    // left = ((2 left + width) * now / then - width) / 2, and top alike: the parent is square,
+    // Then wide and high and then Now, and the edit is square too, at (Left, Left)
     struct Case {
-        int Left, Width, Now, Expected;
+        int Then, Left, Width, Now, Expected;
     } cases[] = {
-        {100, 120, 333, 73},    // 73.2
-        {100, 120, 335, 74},    // 73.75
-        {100, 121, 800, 261},   // 260.5
-        {-100, 121, 800, -140}, // -139.5
+        {400, 100, 120, 333, 73},    // 73.2
+        {400, 100, 120, 335, 74},    // 73.75
+        {400, 100, 121, 800, 261},   // 260.5
+        {400, -100, 121, 800, -140}, // -139.5
+        {0, 100, 120, 400, 100},     // a parent of no size has no fraction to keep: it stays
     };
     for (const Case& c : cases) {
-        TForm form(nullptr);
-        form.SetClientWidth(400);
-        auto* edit = new TEdit(&form);
-        edit->SetParent(&form);
-        edit->SetBounds(c.Left, 0, c.Width, 20);
-        edit->SetAnchors({akTop});
-        form.SetClientWidth(c.Now);
-        EXPECT_EQ(edit->Left(), c.Expected) << c.Left << " of " << c.Width << " in " << c.Now;
+        TGroupBox parent(nullptr);
+        parent.SetBounds(0, 0, c.Then, c.Then);
+        auto* edit = new TEdit(&parent);
+        edit->SetParent(&parent);
+        edit->SetBounds(c.Left, c.Left, c.Width, c.Width);
+        edit->SetAnchors({});
+        parent.SetBounds(0, 0, c.Now, c.Now);
+        EXPECT_EQ(Bounds(*edit), QRect(c.Expected, c.Expected, c.Width, c.Width))
+            << c.Left << " of " << c.Width << " in " << c.Then << ", then in " << c.Now;
     }
 }
 
