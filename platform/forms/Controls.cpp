@@ -172,6 +172,10 @@ void TControl::SetParentComponent(TComponent* parent) {
         SetParent(container);
 }
 
+bool TControl::CanBePlacedIn(const TComponent& parent) const {
+    return dynamic_cast<const TWinControl*>(&parent) != nullptr;
+}
+
 // What the control owns goes first, while its widget still holds theirs: a widget deleted in a
 // window leaves its focus chain at once, while one taken out of a window walks the whole chain.
 // Qt moves the focus and the mouse among the widgets that remain meanwhile; the events that this

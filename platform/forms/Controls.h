@@ -170,6 +170,8 @@ public:
 
     TComponent* GetParentComponent() const override;
     void SetParentComponent(TComponent* parent) override;
+    // A layout places a control in a windowed control only: nothing else can show it.
+    bool CanBePlacedIn(const TComponent& parent) const override;
 
 protected:
     // Takes ownership of widget, which has no Qt parent yet.

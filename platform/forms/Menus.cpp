@@ -63,6 +63,11 @@ void TMenuItem::SetParentComponent(TComponent* parent) {
         item->Add(this);
 }
 
+bool TMenuItem::CanBePlacedIn(const TComponent& parent) const {
+    return dynamic_cast<const TPopupMenu*>(&parent) != nullptr ||
+           dynamic_cast<const TMenuItem*>(&parent) != nullptr;
+}
+
 TPopupMenu::TPopupMenu(TComponent* owner)
     : TComponent(owner)
     , FItems(std::make_unique<TMenuItem>(nullptr)) {

@@ -55,9 +55,10 @@ public:
     // "Sub-menu is not in menu".
     void Remove(TMenuItem* item);
 
-    // A layout nests an item in its menu or in its parent item.
+    // A layout nests an item in its menu or in its parent item, and nowhere else.
     TComponent* GetParentComponent() const override;
     void SetParentComponent(TComponent* parent) override;
+    bool CanBePlacedIn(const TComponent& parent) const override;
 
 private:
     friend class TPopupMenu;

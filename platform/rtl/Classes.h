@@ -102,6 +102,11 @@ public:
     // SetParentComponent, which a control answers by taking it as its parent.
     virtual TComponent* GetParentComponent() const { return nullptr; }
     virtual void SetParentComponent(TComponent* /*parent*/) {}
+    // Whether a layout may nest this component in parent. A class that takes its parent from
+    // the layout refuses what it cannot take: the reader raises an error rather than leave it
+    // without a place. The base takes any: a component with no parent of its own (a menu, a
+    // timer) belongs to the root wherever it is written, and is written back there.
+    virtual bool CanBePlacedIn(const TComponent& /*parent*/) const { return true; }
 
     // Links this component and component, so that whichever of the two is freed first, the other
     // gets Notification(freed, opRemove) and no pointer between them dangles. Asking again, or

@@ -5,6 +5,7 @@
 #include "platform/rtl/Published.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 // Reads one layout into its root; a friend of TComponent for the loading state and Loaded.
@@ -80,6 +81,7 @@ private:
         if (level > kMaxLayoutNesting)
             FParser.Error(
                 Format(u"Objects nested more than %s deep", {IntToStr(kMaxLayoutNesting)}));
+        const int line = FParser.Token().Line;
         ExpectObject();
         const String name = ExpectIdentifierAt();
         if (FRoot.FindComponent(name) != nullptr)
@@ -93,7 +95,12 @@ private:
         if (componentClass == nullptr)
             FParser.Error(Format(u"Class %s not found", {className}));
 
-        TComponent* component = componentClass->Create(&FRoot).release(); // the root owns it
+        // A component refused its place is freed at once: the root keeps nothing that the
+        // layout could not put where it is written.
+        std::unique_ptr<TComponent> created = componentClass->Create(&FRoot);
+        if (!created->CanBePlacedIn(enclosing))
+            LayoutError(Format(u"%s cannot be placed in %s", {name, enclosing.Name()}), line);
+        TComponent* component = created.release(); // the root owns it
         component->SetName(name);
         BeginLoading(*component);
         component->SetParentComponent(&enclosing);

@@ -20,11 +20,13 @@
 //
 // Errors raise EReadError naming the line: an unknown class, property, method or component, a
 // method of another signature than its event, a component of another class than its reference,
-// a value of the wrong kind or out of range, a duplicate name, a missing or misplaced keyword, a
-// text that ends early, objects nested more than kMaxLayoutNesting deep (the root is the first
-// level), a malformed text. A property whose value is refused keeps the value it had. Exceptions
-// that a component's construction or a property writer raise pass through unchanged. Reading time
-// grows with the number of objects, not with its square.
+// a component nested in one that it cannot be placed in (TComponent::CanBePlacedIn: "Bar cannot
+// be placed in Menu", at the line of its object), a value of the wrong kind or out of range, a
+// duplicate name, a missing or misplaced keyword, a text that ends early, objects nested more
+// than kMaxLayoutNesting deep (the root is the first level), a malformed text. A property whose
+// value is refused keeps the value it had. Exceptions that a component's construction or a
+// property writer raise pass through unchanged. Reading time grows with the number of objects,
+// not with its square.
 
 #include "platform/rtl/Classes.h"
 

@@ -3,7 +3,9 @@
 #include "platform/rtl/Published.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <iterator>
 
 namespace {
@@ -29,10 +31,24 @@ std::string QuoteString(std::u16string_view text) {
     return out;
 }
 
+// The shortest text that gives the value back (2.5, 0.1, 3, 1e+300). The reader takes a text
+// without a point or an exponent as a 64-bit integer, though: where that integer would not give
+// the value back (a whole number beyond the 64-bit integers, such as 2^64, or minus zero) the
+// value is written with an exponent, which the reader takes as a float.
 std::string FloatText(double value) {
     char buffer[32];
-    const auto result = std::to_chars(std::begin(buffer), std::end(buffer), value);
-    return std::string(buffer, result.ptr);
+    const auto shortest = std::to_chars(std::begin(buffer), std::end(buffer), value);
+    std::int64_t whole = 0;
+    const auto integer = std::from_chars(std::begin(buffer), shortest.ptr, whole);
+    const bool readAsInteger = integer.ptr == shortest.ptr; // out of range or not
+    const bool integerGivesValue =
+        integer.ec == std::errc{} && std::bit_cast<std::uint64_t>(static_cast<double>(whole)) ==
+                                         std::bit_cast<std::uint64_t>(value);
+    if (!readAsInteger || integerGivesValue)
+        return std::string(buffer, shortest.ptr);
+    const auto exponent =
+        std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::scientific);
+    return std::string(buffer, exponent.ptr);
 }
 
 std::string OrdinalText(TTypeKind kind, const TOrdinalAccess& access, std::int64_t value) {

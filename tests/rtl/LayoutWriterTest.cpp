@@ -3,8 +3,28 @@
 #include "platform/rtl/LayoutReader.h"
 #include "tests/rtl/LayoutFixtures.h"
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+// Writes a root holding one gadget, First, as setUp leaves it, and reads that layout into copy;
+// gives the layout.
+std::string WriteAndReadBack(const std::function<void(TGadget&)>& setUp, TGadgetRoot& copy) {
+    TGadgetRoot root;
+    root.SetName(u"Root");
+    auto* gadget = new TGadget(&root);
+    gadget->SetName(u"First");
+    setUp(*gadget);
+    std::string layout = WriteLayout(root);
+    ReadLayout(copy, layout);
+    return layout;
+}
+
+} // namespace
 
 TEST(LayoutWriter, WritesBackWhatTheReaderRead) {
     TGadgetRoot root;
@@ -37,6 +57,8 @@ TEST(LayoutWriter, WritesOnlyStoredValuesThatDifferFromTheirDefault) {
          },
          "Left = 0\nColour = clGreen\nParentColour = False\n"},
         {"a ratio", [](TGadget& g) { g.SetRatio(0.1); }, "Left = 0\nRatio = 0.1\n"},
+        {"a whole ratio beyond the 64-bit integers, which digits alone would make an integer",
+         [](TGadget& g) { g.SetRatio(0x1p64); }, "Left = 0\nRatio = 1.8446744073709552e+19\n"},
         {"a pen at its defaults", [](TGadget& g) { g.Pen()->SetWidth(1); }, "Left = 0\n"},
         {"a pen edge", [](TGadget& g) { g.Pen()->SetEdges(0b0100); },
          "Left = 0\nPen.Edges = [edRight]\n"},
@@ -91,14 +113,40 @@ TEST(LayoutWriter, QuotesAnyTextSoThatItReadsBackUnchanged) {
     const String texts[] = {u"",           u"'",         u"a''b", u"\u00e9",
                             u"\U0001F600", u"tab\there", u"\r\n", String(1, u'\0') + u"x"};
     for (const String& text : texts) {
-        TGadgetRoot root;
-        root.SetName(u"Root");
-        auto* gadget = new TGadget(&root);
-        gadget->SetName(u"First");
-        gadget->SetCaption(text);
         TGadgetRoot copy;
-        ReadLayout(copy, WriteLayout(root));
+        const std::string layout = WriteAndReadBack([&](TGadget& g) { g.SetCaption(text); }, copy);
         ASSERT_NE(copy.First, nullptr);
-        EXPECT_EQ(copy.First->Caption(), text) << WriteLayout(root);
+        EXPECT_EQ(copy.First->Caption(), text) << layout;
+    }
+}
+
+TEST(LayoutWriter, WritesAnyFloatSoThatItReadsBackBitForBit) {
+    const struct {
+        const char* what;
+        double value;
+    } cases[] = {
+        {"2^64, as digits an integer beyond 64 bits", 0x1p64},
+        {"-2^64", -0x1p64},
+        {"2^63, one past the largest 64-bit integer", 0x1p63},
+        {"-2^63, the smallest 64-bit integer", -0x1p63},
+        {"huge", 1e300},
+        {"the largest", std::numeric_limits<double>::max()},
+        {"tiny", 1e-300},
+        {"the smallest denormal", std::numeric_limits<double>::denorm_min()},
+        {"a negative denormal", -1e-310},
+        {"minus zero, as digits the integer zero", -0.0},
+        {"whole", 2},
+        {"whole and negative", -7},
+        {"fractional", 1.0 / 3},
+        {"fractional and negative", -2.5},
+    };
+    for (const auto& c : cases) {
+        TGadgetRoot copy;
+        const std::string layout = WriteAndReadBack([&](TGadget& g) { g.SetRatio(c.value); }, copy);
+        ASSERT_NE(copy.First, nullptr);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(copy.First->Ratio()),
+                  std::bit_cast<std::uint64_t>(c.value))
+            << c.what << ":\n"
+            << layout;
     }
 }

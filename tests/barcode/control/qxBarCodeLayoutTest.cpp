@@ -1,5 +1,6 @@
 // The barcode control's settings and events as a form layout stores them, and the layout
-// reader's errors for values that do not fit them.
+// reader's errors for values that do not fit them. Also where a layout may nest objects: the
+// barcode form holds every kind (barcode controls, a group box, a menu and its items).
 
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/LayoutReader.h"
@@ -10,9 +11,9 @@
 
 namespace {
 
-// Every setting away from its default and every event bound to a method of the form. (A colour
-// of its own in Style would turn ParentColor off, as a control's own Color does.)
-const std::string kEverything = R"(object BarCodeForm: TBarCodeForm
+// The form's layout with objects inside, as the writer writes a form that was not changed.
+std::string FormLayout(const std::string& objects) {
+    return R"(object BarCodeForm: TBarCodeForm
   Left = 0
   Top = 0
   ClientHeight = 240
@@ -26,7 +27,13 @@ const std::string kEverything = R"(object BarCodeForm: TBarCodeForm
   OldCreateOrder = False
   PixelsPerInch = 96
   TextHeight = 0
-  object Code: TqxBarCode
+)" + objects +
+           "end\n";
+}
+
+// Every setting away from its default and every event bound to a method of the form. (A colour
+// of its own in Style would turn ParentColor off, as a control's own Color does.)
+const std::string kEverything = FormLayout(R"(  object Code: TqxBarCode
     Left = 10
     Top = 20
     Hint = 'The key'
@@ -77,8 +84,7 @@ const std::string kEverything = R"(object BarCodeForm: TBarCodeForm
       OnClick = CopyItemClick
     end
   end
-end
-)";
+)");
 
 } // namespace
 
@@ -198,4 +204,152 @@ TEST(TqxBarCodeLayout, ATextThatALayoutSetsIsNoEditThatOnEditingCouldRefuse) {
     form.Code->SetText(u"LATER");
     EXPECT_EQ(form.Code->Text(), u"HELLO") << "once loaded, a text is an edit it may refuse";
     EXPECT_EQ(form.Log, std::vector<std::string>{"Code editing"});
+}
+
+// A control sits in a windowed control, a menu item in a menu or another item; an object nested
+// anywhere else is refused at its line, before anything of it is read, and is freed at once.
+TEST(TqxBarCodeLayout, AnObjectNestedWhereItCannotBePlacedIsTheReadersErrorWithItsLine) {
+    struct Case {
+        const char* layout;
+        int kept; // the components read before the refused one
+        const char16_t* message;
+    } cases[] = {
+        {R"(object BarCodeForm: TBarCodeForm
+  object Menu: TPopupMenu
+    object Bar: TqxBarCode
+      Text = 'HELLO'
+    end
+  end
+end
+)",
+         1, u"Bar cannot be placed in Menu (line 3)"},
+        {R"(object BarCodeForm: TBarCodeForm
+  object Menu: TPopupMenu
+    object CopyItem: TMenuItem
+      object Bar: TqxBarCode
+      end
+    end
+  end
+end
+)",
+         2, u"Bar cannot be placed in CopyItem (line 4)"},
+        {R"(object BarCodeForm: TBarCodeForm
+  object Menu: TPopupMenu
+    object CopyItem: TMenuItem
+      object Box: TGroupBox
+        object Code: TqxBarCode
+        end
+      end
+    end
+  end
+end
+)",
+         2, u"Box cannot be placed in CopyItem (line 4)"},
+        {R"(object BarCodeForm: TBarCodeForm
+  object Code: TqxBarCode
+    object Item: TMenuItem
+    end
+  end
+end
+)",
+         1, u"Item cannot be placed in Code (line 3)"},
+        {R"(object BarCodeForm: TBarCodeForm
+  object Site: TGroupBox
+    object Item: TMenuItem
+    end
+  end
+end
+)",
+         1, u"Item cannot be placed in Site (line 3)"},
+        {R"(object BarCodeForm: TBarCodeForm
+  object Item: TMenuItem
+    Caption = 'Copy'
+  end
+end
+)",
+         0, u"Item cannot be placed in BarCodeForm (line 2)"},
+    };
+    for (const Case& c : cases) {
+        TBarCodeForm form(nullptr);
+        try {
+            ReadLayout(form, c.layout);
+            ADD_FAILURE() << "read without error:\n" << c.layout;
+        } catch (const EReadError& error) {
+            EXPECT_EQ(error.Message(), c.message) << c.layout;
+        }
+        EXPECT_EQ(form.ComponentCount(), c.kept) << c.layout;
+    }
+}
+
+// A menu nested in a control belongs to the form, where the writer puts it; a barcode control is
+// a windowed control and takes controls, another barcode control included.
+TEST(TqxBarCodeLayout, ObjectsNestedWhereTheyFitReadAndWriteBackTheSameText) {
+    struct Case {
+        const char* what;
+        std::string objects;
+        std::string written; // as the writer gives the objects back; empty: unchanged
+    } cases[] = {
+        {"a menu in a barcode control", R"(  object Code: TqxBarCode
+    Left = 0
+    Top = 0
+    TabOrder = 0
+    Properties.BarCodeSymbologyClassName = 'TqxBarCodeEAN13Symbology'
+    object Menu: TPopupMenu
+      object CopyItem: TMenuItem
+        Caption = 'Copy'
+      end
+    end
+  end
+)",
+         R"(  object Code: TqxBarCode
+    Left = 0
+    Top = 0
+    TabOrder = 0
+    Properties.BarCodeSymbologyClassName = 'TqxBarCodeEAN13Symbology'
+  end
+  object Menu: TPopupMenu
+    object CopyItem: TMenuItem
+      Caption = 'Copy'
+    end
+  end
+)"},
+        {"a barcode control in another", R"(  object Code: TqxBarCode
+    Left = 0
+    Top = 0
+    TabOrder = 0
+    Properties.BarCodeSymbologyClassName = 'TqxBarCodeEAN13Symbology'
+    object Target: TqxBarCode
+      Left = 4
+      Top = 6
+      TabOrder = 0
+      Properties.BarCodeSymbologyClassName = 'TqxBarCodeQRCodeSymbology'
+    end
+  end
+)",
+         ""},
+        {"a barcode control in a group box", R"(  object Site: TGroupBox
+    Left = 0
+    Top = 0
+    Width = 185
+    Height = 105
+    TabOrder = 0
+    object Code: TqxBarCode
+      Left = 8
+      Top = 16
+      TabOrder = 0
+      Properties.BarCodeSymbologyClassName = 'TqxBarCodeEAN13Symbology'
+    end
+  end
+)",
+         ""},
+    };
+    for (const Case& c : cases) {
+        const std::string written = FormLayout(c.written.empty() ? c.objects : c.written);
+        TBarCodeForm form(nullptr);
+        ReadLayout(form, FormLayout(c.objects));
+        EXPECT_EQ(WriteLayout(form), written) << c.what;
+        TBarCodeForm again(nullptr);
+        ReadLayout(again, written);
+        EXPECT_EQ(WriteLayout(again), written) << c.what;
+    }
 }
