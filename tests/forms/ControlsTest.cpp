@@ -5,8 +5,11 @@
 #include "tests/support/CpuTime.h"
 
 #include <QWidget>
+#include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -17,6 +20,16 @@ QWidget* NextTabStop(QWidget* widget) {
     while ((next->focusPolicy() & Qt::TabFocus) == 0)
         next = next->nextInFocusChain();
     return next;
+}
+
+// Checks that form holds edits, in their order, and that Tab goes round them in that order.
+void ExpectChainedInTabOrder(const TForm& form, const std::vector<TEdit*>& edits) {
+    const int count = static_cast<int>(edits.size());
+    ASSERT_EQ(form.ControlCount(), count);
+    EXPECT_EQ(edits[count - 1]->TabOrder(), count - 1);
+    EXPECT_EQ(NextTabStop(edits[0]->Handle()), edits[1]->Handle());
+    EXPECT_EQ(NextTabStop(edits[count - 2]->Handle()), edits[count - 1]->Handle());
+    EXPECT_EQ(NextTabStop(edits[count - 1]->Handle()), edits[0]->Handle());
 }
 
 } // namespace
@@ -134,15 +147,22 @@ TEST(TWinControl, TabOrderMovesAControlAmongItsSiblings) {
 
 // A new child once rebuilt the whole tab chain, and a child leaving its form walked Qt's focus
 // chain of the window: the time of each grew with the number of siblings. Each child now comes
-// and goes in constant time, so one form takes and frees as many edits as fast as many forms of
-// few edits do, where either fault made the one form six to twelve times slower. Only the edits
-// coming into their forms and the forms being freed are timed: creating an edit's widget costs
-// the same wherever it goes, and would hide the difference.
+// and goes in constant time, so one form takes and frees many edits as fast as many forms of few
+// edits with as many in all, where either fault made the one form five times slower and more.
+// Taking and freeing are timed apart, so that each fault shows against the cost of its own step,
+// and creating the edits' widgets, which costs the same wherever they go, is not timed at all.
+// The least of two tries: each makes 16,384 edits twice, as the fault in Qt's own walk shows
+// only beside that many under the sanitizers.
 TEST(TWinControl, TakesAndFreesManyChildrenInLinearTime) {
-    constexpr int kEdits = 8192;
+    constexpr int kEdits = 16384;
+    struct Took {
+        std::chrono::duration<double> taking{std::numeric_limits<double>::infinity()};
+        std::chrono::duration<double> freeing{std::numeric_limits<double>::infinity()};
+    };
     const auto takingAndFreeing = [](int forms) {
-        return LeastOf(3, [forms] {
-            const int count = kEdits / forms;
+        const int count = kEdits / forms;
+        Took least;
+        for (int attempt = 0; attempt < 2; ++attempt) {
             std::vector<std::unique_ptr<TForm>> taking;
             std::vector<std::vector<TEdit*>> edits(forms);
             for (int f = 0; f < forms; ++f) {
@@ -150,28 +170,26 @@ TEST(TWinControl, TakesAndFreesManyChildrenInLinearTime) {
                 for (int i = 0; i < count; ++i)
                     edits[f].push_back(new TEdit(taking.back().get()));
             }
-            auto took = CpuTimeOf([&] {
+            const auto took = CpuTimeOf([&] {
                 for (int f = 0; f < forms; ++f)
                     for (TEdit* edit : edits[f])
                         edit->SetParent(taking[f].get());
             });
-            for (int f = 0; f < forms; ++f) {
-                const std::vector<TEdit*>& in = edits[f];
-                EXPECT_EQ(taking[f]->ControlCount(), count);
-                EXPECT_EQ(in[count - 1]->TabOrder(), count - 1);
-                EXPECT_EQ(NextTabStop(in[0]->Handle()), in[1]->Handle());
-                EXPECT_EQ(NextTabStop(in[count - 2]->Handle()), in[count - 1]->Handle());
-                EXPECT_EQ(NextTabStop(in[count - 1]->Handle()), in[0]->Handle());
-            }
-            took += CpuTimeOf([&taking] { taking.clear(); });
-            return took;
-        });
+            least.taking = std::min(least.taking, took);
+            ExpectChainedInTabOrder(*taking.back(), edits.back());
+            least.freeing = std::min(least.freeing, CpuTimeOf([&taking] { taking.clear(); }));
+        }
+        return least;
     };
-    const auto small = takingAndFreeing(32); // 256 edits each
-    const auto large = takingAndFreeing(1);
-    EXPECT_LT(large, 3 * small) << "processor seconds to take and free " << kEdits
-                                << " edits in one form: " << large.count()
-                                << ", in 32 forms: " << small.count();
+    const Took small = takingAndFreeing(32); // 512 edits each
+    const Took large = takingAndFreeing(1);
+    EXPECT_LT(large.taking, 2.5 * small.taking) << "processor seconds to take " << kEdits
+                                                << " edits into one form: " << large.taking.count()
+                                                << ", into 32 forms: " << small.taking.count();
+    EXPECT_LT(large.freeing, 2.5 * small.freeing)
+        << "processor seconds to free " << kEdits
+        << " edits with one form: " << large.freeing.count()
+        << ", with 32 forms: " << small.freeing.count();
 }
 
 TEST(TEdit, KeepsAnyTextWhole) {
