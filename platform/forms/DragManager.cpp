@@ -336,25 +336,21 @@ void TDragManager::Finish(TSessionPtr session, bool drop, TPoint screen) {
     }
     TSession& s = *session;
     const TPoint sourceAt = s.Source->ScreenToClient(s.Mouse);
-    if (drop && s.Accepted) {
-        TControl& target = *s.Target;
-        const TPoint at = target.ScreenToClient(s.Mouse);
-        EndingAfter([&] { target.DragDrop(s.Source, at.X, at.Y); },
-                    [&] {
-                        const TPoint end = s.Target != nullptr ? at : sourceAt;
-                        if (s.Source != nullptr)
-                            s.Source->DoEndDrag(s.Target, end.X, end.Y);
-                    });
-        return;
-    }
+    const bool dropping = drop && s.Accepted;
+    const TPoint at = dropping ? s.Target->ScreenToClient(s.Mouse) : sourceAt;
     EndingAfter(
         [&] {
-            if (s.Target != nullptr)
+            if (dropping)
+                s.Target->DragDrop(s.Source, at.X, at.Y);
+            else if (s.Target != nullptr)
                 AskTarget(*s.Target, *s.Source, s.Mouse, dsDragLeave);
         },
         [&] {
+            // The drop's target, unless a handler freed it meanwhile.
+            TControl* target = dropping ? s.Target : nullptr;
+            const TPoint end = target != nullptr ? at : sourceAt;
             if (s.Source != nullptr)
-                s.Source->DoEndDrag(nullptr, sourceAt.X, sourceAt.Y);
+                s.Source->DoEndDrag(target, end.X, end.Y);
         });
 }
 

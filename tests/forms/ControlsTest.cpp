@@ -5,7 +5,6 @@
 #include "tests/support/CpuTime.h"
 
 #include <QWidget>
-#include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <limits>
@@ -156,40 +155,38 @@ TEST(TWinControl, TabOrderMovesAControlAmongItsSiblings) {
 TEST(TWinControl, TakesAndFreesManyChildrenInLinearTime) {
     constexpr int kEdits = 16384;
     struct Took {
-        std::chrono::duration<double> taking{std::numeric_limits<double>::infinity()};
-        std::chrono::duration<double> freeing{std::numeric_limits<double>::infinity()};
+        std::chrono::duration<double> Taking, Freeing;
     };
     const auto takingAndFreeing = [](int forms) {
         const int count = kEdits / forms;
-        Took least;
+        TLeastTime taking, freeing;
         for (int attempt = 0; attempt < 2; ++attempt) {
-            std::vector<std::unique_ptr<TForm>> taking;
+            std::vector<std::unique_ptr<TForm>> parents;
             std::vector<std::vector<TEdit*>> edits(forms);
             for (int f = 0; f < forms; ++f) {
-                taking.push_back(std::make_unique<TForm>(nullptr));
+                parents.push_back(std::make_unique<TForm>(nullptr));
                 for (int i = 0; i < count; ++i)
-                    edits[f].push_back(new TEdit(taking.back().get()));
+                    edits[f].push_back(new TEdit(parents.back().get()));
             }
-            const auto took = CpuTimeOf([&] {
+            taking.Add(CpuTimeOf([&] {
                 for (int f = 0; f < forms; ++f)
                     for (TEdit* edit : edits[f])
-                        edit->SetParent(taking[f].get());
-            });
-            least.taking = std::min(least.taking, took);
-            ExpectChainedInTabOrder(*taking.back(), edits.back());
-            least.freeing = std::min(least.freeing, CpuTimeOf([&taking] { taking.clear(); }));
+                        edit->SetParent(parents[f].get());
+            }));
+            ExpectChainedInTabOrder(*parents.back(), edits.back());
+            freeing.Add(CpuTimeOf([&parents] { parents.clear(); }));
         }
-        return least;
+        return Took{taking.Least(), freeing.Least()};
     };
     const Took small = takingAndFreeing(32); // 512 edits each
     const Took large = takingAndFreeing(1);
-    EXPECT_LT(large.taking, 2.5 * small.taking) << "processor seconds to take " << kEdits
-                                                << " edits into one form: " << large.taking.count()
-                                                << ", into 32 forms: " << small.taking.count();
-    EXPECT_LT(large.freeing, 2.5 * small.freeing)
+    EXPECT_LT(large.Taking, 2.5 * small.Taking) << "processor seconds to take " << kEdits
+                                                << " edits into one form: " << large.Taking.count()
+                                                << ", into 32 forms: " << small.Taking.count();
+    EXPECT_LT(large.Freeing, 2.5 * small.Freeing)
         << "processor seconds to free " << kEdits
-        << " edits with one form: " << large.freeing.count()
-        << ", with 32 forms: " << small.freeing.count();
+        << " edits with one form: " << large.Freeing.count()
+        << ", with 32 forms: " << small.Freeing.count();
 }
 
 TEST(TEdit, KeepsAnyTextWhole) {

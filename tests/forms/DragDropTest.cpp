@@ -22,39 +22,29 @@ namespace {
 
 using TLog = std::vector<std::string>;
 
-std::string NameOf(TObject* object) {
-    const auto* component = dynamic_cast<TComponent*>(object);
-    return component != nullptr ? Utf8Encode(component->Name()) : "none";
-}
-
-std::string At(int x, int y) {
-    return std::to_string(x) + "," + std::to_string(y);
-}
-
 enum TAnswer : std::uint8_t { NoHandler, Accepts, Refuses };
 
 // Appends a line to log for each drag event of control, such as "Target over dsDragEnter Source
 // 10,12" or "Source enddrag none 190,12"; with a handler of OnDragOver, the control answers.
 void RecordDrag(TControl& control, TLog& log, TAnswer answer = NoHandler) {
-    static const char* const kStates[] = {"dsDragEnter", "dsDragLeave", "dsDragMove"};
     const std::string name = Utf8Encode(control.Name());
     const auto line = [&log, name](const std::string& what) { log.push_back(name + " " + what); };
     if (answer != NoHandler)
-        control.SetOnDragOver(
-            [=](TObject*, TObject* source, int x, int y, TDragState state, bool& accept) {
-                line("over " + std::string(kStates[state]) + " " + NameOf(source) + " " + At(x, y));
-                accept = answer == Accepts;
-            });
+        control.SetOnDragOver([=](TObject*, TObject* source, int x, int y, TDragState state,
+                                  bool& accept) {
+            line("over " + DragStateText(state) + " " + NameText(source) + " " + PointText(x, y));
+            accept = answer == Accepts;
+        });
     control.SetOnDragDrop([=](TObject*, TObject* source, int x, int y) {
-        line("drop " + NameOf(source) + " " + At(x, y));
+        line("drop " + NameText(source) + " " + PointText(x, y));
     });
     control.SetOnStartDrag([=](TObject*, TDragObject*&) { line("startdrag"); });
     control.SetOnEndDrag([=](TObject*, TObject* target, int x, int y) {
-        line("enddrag " + NameOf(target) + " " + At(x, y));
+        line("enddrag " + NameText(target) + " " + PointText(x, y));
     });
     control.SetOnStartDock([=](TObject*, TDragDockObject*&) { line("startdock"); });
     control.SetOnEndDock([=](TObject*, TObject* target, int x, int y) {
-        line("enddock " + NameOf(target) + " " + At(x, y));
+        line("enddock " + NameText(target) + " " + PointText(x, y));
     });
     control.SetOnClick([=](TObject*) { line("click"); });
 }
@@ -247,7 +237,7 @@ TEST_F(DragDrop, BelowTheThresholdTheReleaseIsAPlainClick) {
         MousePress(*Source, Qt::LeftButton, {20, 10});
         MoveTo(*Source, to.x(), to.y());
         ReleaseOn(*Source, to.x(), to.y());
-        const TLog dragged{"Source startdrag", "Source enddrag none " + At(to.x(), to.y())};
+        const TLog dragged{"Source startdrag", "Source enddrag none " + PointText(to.x(), to.y())};
         EXPECT_EQ(Log, c.dragged ? dragged : TLog{"Source click"})
             << c.threshold << " " << c.move.x() << "," << c.move.y();
         EXPECT_FALSE(Source->Dragging());
@@ -271,7 +261,7 @@ TEST_F(DragDrop, TheCursorShowsTheDragCursorOverAnAcceptingTargetAndNoDropElsewh
     for (const Case& c : cases) {
         MoveTo(*c.over, 10, 12);
         ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
-        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), c.shape) << NameOf(c.over);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), c.shape) << NameText(c.over);
     }
     ReleaseOn(*Target, 10, 12);
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
@@ -316,7 +306,7 @@ TEST_F(DragDrop, ADockDragFloatsTheControlOverNothingAndDocksItIntoADockSite) {
     EXPECT_TRUE(floating->Handle()->isVisible());
     EXPECT_EQ(Source->ClientToScreen({kGrab.x(), kGrab.y()}), beside);
     EXPECT_EQ(Log, (TLog{"Source startdock",
-                         "Source enddock none " + At(besideInSource.X, besideInSource.Y)}));
+                         "Source enddock none " + PointText(besideInSource.X, besideInSource.Y)}));
 
     Log.clear();
     const QPointer<QWidget> window = floating->Handle();
@@ -360,7 +350,8 @@ TEST_F(DragDrop, ADockDragReleasedWhereNoDockSiteTakesItFloatsTheControl) {
         MoveTo(*c.over, 10, 12);
         ReleaseOn(*c.over, 10, 12);
         EXPECT_NE(dynamic_cast<TFloatingDockWindow*>(dragged.Parent()), nullptr);
-        EXPECT_EQ(Log, (TLog{name + " startdock", name + " enddock none " + At(at.X, at.Y)}));
+        EXPECT_EQ(Log,
+                  (TLog{name + " startdock", name + " enddock none " + PointText(at.X, at.Y)}));
         dragged.SetParent(&Form);
         dragged.SetBounds(was.x(), was.y(), was.width(), was.height());
     }

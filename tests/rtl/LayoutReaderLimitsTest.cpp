@@ -7,10 +7,8 @@
 #include "tests/rtl/LayoutFixtures.h"
 #include "tests/support/CpuTime.h"
 
-#include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,35 +94,33 @@ TEST(LayoutReader, NestingDeeperThanTheLimitRaisesTheReadError) {
 TEST(LayoutReader, ReadsAndFreesManySiblingsInLinearTime) {
     constexpr int kCount = 32768;
     struct Took {
-        std::chrono::duration<double> reading{std::numeric_limits<double>::infinity()};
-        std::chrono::duration<double> freeing{std::numeric_limits<double>::infinity()};
+        std::chrono::duration<double> Reading, Freeing;
     };
     const auto readingAndFreeing = [](int roots) {
         const int count = kCount / roots;
         const std::string text = SiblingLayout(count);
-        Took least;
+        TLeastTime reading, freeing;
         for (int attempt = 0; attempt < 3; ++attempt) {
             std::vector<std::unique_ptr<TGadgetRoot>> read(roots);
-            const auto reading = CpuTimeOf([&] {
+            reading.Add(CpuTimeOf([&] {
                 for (auto& root : read) {
                     root = std::make_unique<TGadgetRoot>();
                     ReadLayout(*root, text);
                 }
-            });
-            least.reading = std::min(least.reading, reading);
+            }));
             ExpectSiblingsInReadingOrder(*read.back(), count);
-            least.freeing = std::min(least.freeing, CpuTimeOf([&read] { read.clear(); }));
+            freeing.Add(CpuTimeOf([&read] { read.clear(); }));
         }
-        return least;
+        return Took{reading.Least(), freeing.Least()};
     };
     const Took small = readingAndFreeing(64); // 512 objects each
     const Took large = readingAndFreeing(1);
-    EXPECT_LT(large.reading, 6 * small.reading)
+    EXPECT_LT(large.Reading, 6 * small.Reading)
         << "processor seconds to read " << kCount
-        << " objects into one root: " << large.reading.count()
-        << ", into 64 roots: " << small.reading.count();
-    EXPECT_LT(large.freeing, 6 * small.freeing)
+        << " objects into one root: " << large.Reading.count()
+        << ", into 64 roots: " << small.Reading.count();
+    EXPECT_LT(large.Freeing, 6 * small.Freeing)
         << "processor seconds to free " << kCount
-        << " objects from one root: " << large.freeing.count()
-        << ", from 64 roots: " << small.freeing.count();
+        << " objects from one root: " << large.Freeing.count()
+        << ", from 64 roots: " << small.Freeing.count();
 }

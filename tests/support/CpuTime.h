@@ -16,11 +16,21 @@ template <class Work> std::chrono::duration<double> CpuTimeOf(Work&& work) {
                                          CLOCKS_PER_SEC);
 }
 
+// The least of the processor times that one step took over a few tries.
+class TLeastTime {
+public:
+    void Add(std::chrono::duration<double> time) { FLeast = std::min(FLeast, time); }
+    std::chrono::duration<double> Least() const { return FLeast; }
+
+private:
+    std::chrono::duration<double> FLeast = std::chrono::duration<double>::max();
+};
+
 // The least of tries measurements; measure returns a duration and prepares, untimed, whatever
 // the timed work consumes.
-template <class Measure> auto LeastOf(int tries, Measure&& measure) {
-    auto least = measure();
-    for (int i = 1; i < tries; ++i)
-        least = std::min(least, measure());
-    return least;
+template <class Measure> std::chrono::duration<double> LeastOf(int tries, Measure&& measure) {
+    TLeastTime least;
+    for (int i = 0; i < tries; ++i)
+        least.Add(measure());
+    return least.Least();
 }

@@ -70,20 +70,38 @@ std::string ShiftText(TShiftState shift) {
     return "[" + text + "]";
 }
 
+std::string PointText(int x, int y) {
+    return std::to_string(x) + "," + std::to_string(y);
+}
+
+std::string ButtonText(TMouseButton button) {
+    static const char* const kNames[] = {"mbLeft", "mbRight", "mbMiddle"};
+    return kNames[button];
+}
+
+std::string DragStateText(TDragState state) {
+    static const char* const kNames[] = {"dsDragEnter", "dsDragLeave", "dsDragMove"};
+    return kNames[state];
+}
+
+std::string NameText(const TObject* object) {
+    const auto* component = dynamic_cast<const TComponent*>(object);
+    return component != nullptr ? Utf8Encode(component->Name()) : "none";
+}
+
 void RecordMouse(TControl& control, std::vector<std::string>& log) {
-    static const char* const kButtons[] = {"mbLeft", "mbRight", "mbMiddle"};
     const std::string name = Utf8Encode(control.Name());
     const auto line = [&log, name](const std::string& what) { log.push_back(name + " " + what); };
-    const auto at = [](int x, int y) { return std::to_string(x) + "," + std::to_string(y); };
     const auto button = [&](const char* what) {
         return [=](TObject*, TMouseButton b, TShiftState shift, int x, int y) {
-            line(std::string(what) + " " + kButtons[b] + " " + ShiftText(shift) + " " + at(x, y));
+            line(std::string(what) + " " + ButtonText(b) + " " + ShiftText(shift) + " " +
+                 PointText(x, y));
         };
     };
     control.SetOnMouseDown(button("down"));
     control.SetOnMouseUp(button("up"));
     control.SetOnMouseMove([=](TObject*, TShiftState shift, int x, int y) {
-        line("move " + ShiftText(shift) + " " + at(x, y));
+        line("move " + ShiftText(shift) + " " + PointText(x, y));
     });
     control.SetOnClick([=](TObject*) { line("click"); });
     control.SetOnDblClick([=](TObject*) { line("dblclick"); });

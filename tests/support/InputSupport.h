@@ -35,8 +35,17 @@ void SendHeldMouse(QTest::MouseAction action, const TControl& holder, QPoint scr
 void HeldMouseMove(const TControl& holder, const TControl& over, QPoint at);
 void HeldMouseRelease(const TControl& holder, const TControl& over, QPoint at);
 
+// The words in which the tests log events and their parameters.
 // The values in shift by name, in their order, as a layout writes a set: "[ssShift, ssLeft]".
 std::string ShiftText(TShiftState shift);
+// A point of client coordinates: "7,9".
+std::string PointText(int x, int y);
+// "mbLeft", "mbRight" or "mbMiddle".
+std::string ButtonText(TMouseButton button);
+// "dsDragEnter", "dsDragLeave" or "dsDragMove".
+std::string DragStateText(TDragState state);
+// A component's Name; "none" for no object, as an event gives no target.
+std::string NameText(const TObject* object);
 
 // Appends a line to log for each mouse event of control, such as "Box down mbLeft [ssLeft] 5,7"
 // or "Box click", named by the control's Name.

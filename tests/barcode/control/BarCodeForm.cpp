@@ -3,28 +3,13 @@
 #include "platform/rtl/Published.h"
 #include "tests/support/InputSupport.h"
 
-namespace {
-
-const char* const kButtons[] = {"mbLeft", "mbRight", "mbMiddle"};
-
-std::string At(int x, int y) {
-    return std::to_string(x) + "," + std::to_string(y);
-}
-
-std::string NameOf(TObject* object) {
-    const auto* component = dynamic_cast<const TComponent*>(object);
-    return component != nullptr ? Utf8Encode(component->Name()) : "none";
-}
-
-} // namespace
-
 TBarCodeForm::TBarCodeForm(TComponent* owner)
     : TForm(owner) {
     qxBarCodeStartup(); // layouts name the class; the registration stays
 }
 
 void TBarCodeForm::Record(TObject* sender, const std::string& what) {
-    Log.push_back(NameOf(sender) + " " + what);
+    Log.push_back(NameText(sender) + " " + what);
 }
 
 void TBarCodeForm::CodeClick(TObject* sender) {
@@ -34,16 +19,15 @@ void TBarCodeForm::CodeDblClick(TObject* sender) {
     Record(sender, "dblclick");
 }
 void TBarCodeForm::CodeContextPopup(TObject* sender, TPoint mousePos, bool& handled) {
-    Record(sender, "popup " + At(mousePos.X, mousePos.Y) + (handled ? " handled" : ""));
+    Record(sender, "popup " + PointText(mousePos.X, mousePos.Y) + (handled ? " handled" : ""));
     handled = HandleContextPopup;
 }
 void TBarCodeForm::CodeDragDrop(TObject* sender, TObject* source, int x, int y) {
-    Record(sender, "drop " + NameOf(source) + " " + At(x, y));
+    Record(sender, "drop " + NameText(source) + " " + PointText(x, y));
 }
 void TBarCodeForm::CodeDragOver(TObject* sender, TObject* source, int x, int y, TDragState state,
                                 bool& accept) {
-    static const char* const kStates[] = {"dsDragEnter", "dsDragLeave", "dsDragMove"};
-    Record(sender, std::string("over ") + kStates[state] + " " + NameOf(source) + " " + At(x, y));
+    Record(sender, "over " + DragStateText(state) + " " + NameText(source) + " " + PointText(x, y));
     accept = AcceptDrop;
 }
 void TBarCodeForm::CodeEditing(TObject* sender, bool& canEdit) {
@@ -51,10 +35,10 @@ void TBarCodeForm::CodeEditing(TObject* sender, bool& canEdit) {
     canEdit = AllowEditing;
 }
 void TBarCodeForm::CodeEndDock(TObject* sender, TObject* target, int x, int y) {
-    Record(sender, "enddock " + NameOf(target) + " " + At(x, y));
+    Record(sender, "enddock " + NameText(target) + " " + PointText(x, y));
 }
 void TBarCodeForm::CodeEndDrag(TObject* sender, TObject* target, int x, int y) {
-    Record(sender, "enddrag " + NameOf(target) + " " + At(x, y));
+    Record(sender, "enddrag " + NameText(target) + " " + PointText(x, y));
 }
 void TBarCodeForm::CodeEnter(TObject* sender) {
     Record(sender, "enter");
@@ -73,8 +57,8 @@ void TBarCodeForm::CodeKeyUp(TObject* sender, std::uint16_t& key, TShiftState sh
 }
 void TBarCodeForm::CodeMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x,
                                  int y) {
-    Record(sender,
-           std::string("down ") + kButtons[button] + " " + ShiftText(shift) + " " + At(x, y));
+    Record(sender, std::string("down ") + ButtonText(button) + " " + ShiftText(shift) + " " +
+                       PointText(x, y));
 }
 void TBarCodeForm::CodeMouseEnter(TObject* sender) {
     Record(sender, "mouse enter");
@@ -83,11 +67,12 @@ void TBarCodeForm::CodeMouseLeave(TObject* sender) {
     Record(sender, "mouse leave");
 }
 void TBarCodeForm::CodeMouseMove(TObject* sender, TShiftState shift, int x, int y) {
-    Record(sender, "move " + ShiftText(shift) + " " + At(x, y));
+    Record(sender, "move " + ShiftText(shift) + " " + PointText(x, y));
 }
 void TBarCodeForm::CodeMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x,
                                int y) {
-    Record(sender, std::string("up ") + kButtons[button] + " " + ShiftText(shift) + " " + At(x, y));
+    Record(sender, std::string("up ") + ButtonText(button) + " " + ShiftText(shift) + " " +
+                       PointText(x, y));
 }
 void TBarCodeForm::CodeStartDock(TObject* sender, TDragDockObject*& /*dragObject*/) {
     Record(sender, "startdock");
