@@ -6,18 +6,26 @@
 
 namespace {
 
-// Widths of the test's own: each character is as wide as the font's point size. Counts its
-// measurements.
-class TFixedWidthHelper : public TqxAdjustFontSizeCustomHelper {
+// Helper's fitting, counting the widths that it measures.
+template <class Helper> class TCounting : public Helper {
 public:
     int Measured = 0;
 
 protected:
     int TextWidth(std::u16string_view text) override {
         ++Measured;
+        return Helper::TextWidth(text);
+    }
+};
+
+// Widths of the test's own: each character is as wide as the font's point size.
+class TFixedWidths : public TqxAdjustFontSizeCustomHelper {
+protected:
+    int TextWidth(std::u16string_view text) override {
         return Font().Size() * static_cast<int>(text.size());
     }
 };
+using TFixedWidthHelper = TCounting<TFixedWidths>;
 
 // Widths as hinting makes them: each glyph's advance rounded to whole pixels, plus a pixel that
 // comes and goes with the size. Not in proportion to the size, and at times wider at a smaller
@@ -29,28 +37,14 @@ int HintedWidth(int size, std::u16string_view text) {
     return width;
 }
 
-class THintedWidthHelper : public TqxAdjustFontSizeCustomHelper {
-public:
-    int Measured = 0;
-
+class THintedWidths : public TqxAdjustFontSizeCustomHelper {
 protected:
-    int TextWidth(std::u16string_view text) override {
-        ++Measured;
-        return HintedWidth(Font().Size(), text);
-    }
+    int TextWidth(std::u16string_view text) override { return HintedWidth(Font().Size(), text); }
 };
+using THintedWidthHelper = TCounting<THintedWidths>;
 
-// The screen canvas's own widths, counted.
-class TCountingScreenHelper : public TqxAdjustFontSizeHelper {
-public:
-    int Measured = 0;
-
-protected:
-    int TextWidth(std::u16string_view text) override {
-        ++Measured;
-        return TqxAdjustFontSizeHelper::TextWidth(text);
-    }
-};
+// The screen canvas's own widths.
+using TCountingScreenHelper = TCounting<TqxAdjustFontSizeHelper>;
 
 // The fitting rule as the platform states it, one size after the other: from one below the
 // font's size down to 1, the first size at which the text is no wider than the width; the size
