@@ -10,6 +10,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "tests/support/CpuTime.h"
 #include "tests/support/TestBarCode.h"
+#include "tests/support/TimingBound.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -137,7 +138,6 @@ TEST(BarCodeSizeRange, ASmallCellHeightStretchedAcrossAVeryWideRectangleDrawsAtT
 // takes a fraction of a millisecond, where fitting one size at a time took most of a second.
 // Processor time, the least of three paints, stays far from the bound on a busy machine.
 TEST(BarCodeSizeRange, AHugeCallersFontIsFittedToTheBarsInBoundedTime) {
-    using namespace std::chrono_literals;
     for (const int height : {-100'000, -1'000'000}) {
         auto symbology = SymbologyNamed(u"TqxBarCode39Symbology", 2);
         TFont font;
@@ -154,7 +154,8 @@ TEST(BarCodeSizeRange, AHugeCallersFontIsFittedToTheBarsInBoundedTime) {
                           bceNone);
             });
         });
-        EXPECT_LT(painting, 100ms) << height << " pixels: " << painting.count() << " s";
+        EXPECT_TRUE(BelowBound(painting.count(), 0.1, std::to_string(-height) + "px"))
+            << height << " pixels: " << painting.count() << " s";
     }
 }
 

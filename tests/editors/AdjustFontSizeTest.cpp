@@ -1,8 +1,10 @@
 #include "platform/editors/AdjustFontSize.h"
 
 #include "platform/editors/TextUtils.h"
+#include "tests/support/TimingBound.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -138,7 +140,10 @@ TEST(TqxAdjustFontSizeCustomHelper, AHugeFontFitsInAFewMeasurements) {
         helper.Font().SetHeight(c.height);
         helper.Calculate(c.width, u"abcde");
         EXPECT_EQ(helper.Font().Size(), c.expected) << c.rule;
-        EXPECT_LE(helper.Measured, 12) << c.rule << ": one size at a time would take thousands";
+        EXPECT_TRUE(
+            BelowBound(helper.Measured, 13,
+                       std::to_string(-c.height) + "px-" + std::to_string(c.width) + "wide"))
+            << c.rule << ": one size at a time would take thousands";
     }
 }
 
@@ -156,6 +161,7 @@ TEST(TqxAdjustFontSizeHelper, AHugeFontFitsOnTheScreenCanvasInAFewMeasurements) 
         TFont larger;
         larger.SetSize(size + 1);
         EXPECT_GT(GetTextWidth(larger, text), Available) << height;
-        EXPECT_LE(helper.Measured, 30) << height << " pixels";
+        EXPECT_TRUE(BelowBound(helper.Measured, 31, std::to_string(-height) + "px"))
+            << height << " pixels";
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/forms/GroupBox.h"
 #include "platform/forms/Label.h"
 #include "tests/support/CpuTime.h"
+#include "tests/support/TimingBound.h"
 
 #include <QWidget>
 #include <chrono>
@@ -180,10 +181,11 @@ TEST(TWinControl, TakesAndFreesManyChildrenInLinearTime) {
     };
     const Took small = takingAndFreeing(32); // 512 edits each
     const Took large = takingAndFreeing(1);
-    EXPECT_LT(large.Taking, 2.5 * small.Taking) << "processor seconds to take " << kEdits
-                                                << " edits into one form: " << large.Taking.count()
-                                                << ", into 32 forms: " << small.Taking.count();
-    EXPECT_LT(large.Freeing, 2.5 * small.Freeing)
+    EXPECT_TRUE(BelowBound(large.Taking / small.Taking, 2.5, "taking"))
+        << "processor seconds to take " << kEdits
+        << " edits into one form: " << large.Taking.count()
+        << ", into 32 forms: " << small.Taking.count();
+    EXPECT_TRUE(BelowBound(large.Freeing / small.Freeing, 2.5, "freeing"))
         << "processor seconds to free " << kEdits
         << " edits with one form: " << large.Freeing.count()
         << ", with 32 forms: " << small.Freeing.count();

@@ -9,6 +9,7 @@
 #include "tests/support/CpuTime.h"
 #include "tests/support/InputSupport.h"
 #include "tests/support/MessageLoopMarks.h"
+#include "tests/support/TimingBound.h"
 
 #include <QAction>
 #include <QApplication>
@@ -329,7 +330,7 @@ TEST(TPopupMenu, FreesAMenuOfManyItemsInLinearTime) {
     };
     const auto small = freeing(1024); // 128 items each
     const auto large = freeing(8);    // 16,384 items each
-    EXPECT_LT(large, 4 * small) << "processor seconds to free " << kItems
-                                << " items from 8 menus: " << large.count()
-                                << ", from 1,024 menus: " << small.count();
+    EXPECT_TRUE(BelowBound(large / small, 4))
+        << "processor seconds to free " << kItems << " items from 8 menus: " << large.count()
+        << ", from 1,024 menus: " << small.count();
 }

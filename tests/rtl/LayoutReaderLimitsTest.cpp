@@ -6,6 +6,7 @@
 #include "platform/rtl/LayoutWriter.h"
 #include "tests/rtl/LayoutFixtures.h"
 #include "tests/support/CpuTime.h"
+#include "tests/support/TimingBound.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -115,11 +116,11 @@ TEST(LayoutReader, ReadsAndFreesManySiblingsInLinearTime) {
     };
     const Took small = readingAndFreeing(64); // 512 objects each
     const Took large = readingAndFreeing(1);
-    EXPECT_LT(large.Reading, 6 * small.Reading)
+    EXPECT_TRUE(BelowBound(large.Reading / small.Reading, 6, "reading"))
         << "processor seconds to read " << kCount
         << " objects into one root: " << large.Reading.count()
         << ", into 64 roots: " << small.Reading.count();
-    EXPECT_LT(large.Freeing, 6 * small.Freeing)
+    EXPECT_TRUE(BelowBound(large.Freeing / small.Freeing, 6, "freeing"))
         << "processor seconds to free " << kCount
         << " objects from one root: " << large.Freeing.count()
         << ", from 64 roots: " << small.Freeing.count();

@@ -10,6 +10,7 @@
 #include "platform/rtl/Exception.h"
 #include "tests/support/CpuTime.h"
 #include "tests/support/LinearTestSupport.h"
+#include "tests/support/TimingBound.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -328,7 +329,7 @@ TEST(Code128, LongDigitRunsAreSizedAndPaintedInLinearTime) {
     };
     const auto shortRuns = sizingAndPainting(64); // 1,024 digits each
     const auto longRun = sizingAndPainting(1);
-    EXPECT_LT(longRun, 4 * shortRuns)
+    EXPECT_TRUE(BelowBound(longRun / shortRuns, 4))
         << "processor seconds for " << kDigits << " digits in one run: " << longRun.count()
         << ", in 64 runs: " << shortRuns.count();
     // 32,768 pairs in set C between Start C, the check symbol and Stop.
