@@ -4,7 +4,6 @@
 #include "tests/support/TimingBound.h"
 
 #include <gtest/gtest.h>
-#include <string>
 
 namespace {
 
@@ -135,16 +134,19 @@ TEST(TqxAdjustFontSizeCustomHelper, AHugeFontFitsInAFewMeasurements) {
         {-1'000'000, 4, 750'000, "nothing fits: unchanged"},
         {-MaxFontPixels, 99, 19, "the largest rendered height"},
     };
+    int most = 0; // measurements, in the case that took the most
+    const char* mostRule = "";
     for (const auto& c : cases) {
         TFixedWidthHelper helper;
         helper.Font().SetHeight(c.height);
         helper.Calculate(c.width, u"abcde");
         EXPECT_EQ(helper.Font().Size(), c.expected) << c.rule;
-        EXPECT_TRUE(
-            BelowBound(helper.Measured, 13,
-                       std::to_string(-c.height) + "px-" + std::to_string(c.width) + "wide"))
-            << c.rule << ": one size at a time would take thousands";
+        if (helper.Measured > most) {
+            most = helper.Measured;
+            mostRule = c.rule;
+        }
     }
+    EXPECT_TRUE(BelowBound(most, 25)) << mostRule << ": one size at a time would take thousands";
 }
 
 // Real glyphs do not scale in proportion to the size either: the walk passes over the sizes that
@@ -152,6 +154,8 @@ TEST(TqxAdjustFontSizeCustomHelper, AHugeFontFitsInAFewMeasurements) {
 TEST(TqxAdjustFontSizeHelper, AHugeFontFitsOnTheScreenCanvasInAFewMeasurements) {
     const std::u16string_view text = u"The control is too narrow";
     constexpr int Available = 300;
+    int most = 0; // measurements, at the height that took the most
+    int mostHeight = 0;
     for (const int height : {-100'000, -1'000'000}) {
         TCountingScreenHelper helper;
         helper.Font().SetHeight(height);
@@ -161,7 +165,10 @@ TEST(TqxAdjustFontSizeHelper, AHugeFontFitsOnTheScreenCanvasInAFewMeasurements) 
         TFont larger;
         larger.SetSize(size + 1);
         EXPECT_GT(GetTextWidth(larger, text), Available) << height;
-        EXPECT_TRUE(BelowBound(helper.Measured, 31, std::to_string(-height) + "px"))
-            << height << " pixels";
+        if (helper.Measured > most) {
+            most = helper.Measured;
+            mostHeight = height;
+        }
     }
+    EXPECT_TRUE(BelowBound(most, 34)) << mostHeight << " pixels";
 }

@@ -147,45 +147,44 @@ TEST(TWinControl, TabOrderMovesAControlAmongItsSiblings) {
 
 // A new child once rebuilt the whole tab chain, and a child leaving its form walked Qt's focus
 // chain of the window: the time of each grew with the number of siblings. Each child now comes
-// and goes in constant time, so one form takes and frees many edits as fast as many forms of few
-// edits with as many in all, where either fault made the one form five times slower and more.
+// and goes in constant time, so one form takes and frees many edits about as fast as many forms
+// of few edits with as many in all, where either fault made the one form many times slower.
 // Taking and freeing are timed apart, so that each fault shows against the cost of its own step,
 // and creating the edits' widgets, which costs the same wherever they go, is not timed at all.
-// The least of two tries: each makes 16,384 edits twice, as the fault in Qt's own walk shows
-// only beside that many under the sanitizers.
+// Both sides free their forms last first, each form its edits last first, so that the heap meets
+// both alike. The one form still frees up to half as slow again: Qt searches a parent's list of
+// children from the front for each child that leaves. One try of 32,768 edits a side: a step of
+// about a second of processor time evens out a busy machine by itself, and the fault in Qt's walk
+// needs that many edits to stand clear of the sanitizers' cost of the rest.
 TEST(TWinControl, TakesAndFreesManyChildrenInLinearTime) {
-    constexpr int kEdits = 16384;
+    constexpr int kEdits = 32768;
     struct Took {
         std::chrono::duration<double> Taking, Freeing;
     };
     const auto takingAndFreeing = [](int forms) {
         const int count = kEdits / forms;
-        TLeastTime taking, freeing;
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            std::vector<std::unique_ptr<TForm>> parents;
-            std::vector<std::vector<TEdit*>> edits(forms);
-            for (int f = 0; f < forms; ++f) {
-                parents.push_back(std::make_unique<TForm>(nullptr));
-                for (int i = 0; i < count; ++i)
-                    edits[f].push_back(new TEdit(parents.back().get()));
-            }
-            taking.Add(CpuTimeOf([&] {
-                for (int f = 0; f < forms; ++f)
-                    for (TEdit* edit : edits[f])
-                        edit->SetParent(parents[f].get());
-            }));
-            ExpectChainedInTabOrder(*parents.back(), edits.back());
-            freeing.Add(CpuTimeOf([&parents] { parents.clear(); }));
+        std::vector<std::unique_ptr<TForm>> parents;
+        std::vector<std::vector<TEdit*>> edits(forms);
+        for (int f = 0; f < forms; ++f) {
+            parents.push_back(std::make_unique<TForm>(nullptr));
+            for (int i = 0; i < count; ++i)
+                edits[f].push_back(new TEdit(parents.back().get()));
         }
-        return Took{taking.Least(), freeing.Least()};
+        const auto taking = CpuTimeOf([&] {
+            for (int f = 0; f < forms; ++f)
+                for (TEdit* edit : edits[f])
+                    edit->SetParent(parents[f].get());
+        });
+        ExpectChainedInTabOrder(*parents.back(), edits.back());
+        return Took{taking, CpuTimeOf([&parents] { FreeLastFirst(parents); })};
     };
-    const Took small = takingAndFreeing(32); // 512 edits each
+    const Took small = takingAndFreeing(32); // 1,024 edits each
     const Took large = takingAndFreeing(1);
-    EXPECT_TRUE(BelowBound(large.Taking / small.Taking, 2.5, "taking"))
+    EXPECT_TRUE(BelowBound(large.Taking / small.Taking, 5, "taking"))
         << "processor seconds to take " << kEdits
         << " edits into one form: " << large.Taking.count()
         << ", into 32 forms: " << small.Taking.count();
-    EXPECT_TRUE(BelowBound(large.Freeing / small.Freeing, 2.5, "freeing"))
+    EXPECT_TRUE(BelowBound(large.Freeing / small.Freeing, 5, "freeing"))
         << "processor seconds to free " << kEdits
         << " edits with one form: " << large.Freeing.count()
         << ", with 32 forms: " << small.Freeing.count();

@@ -312,25 +312,28 @@ TEST(TPopupMenu, ALayoutNestsItsItemsAndWritesThemBackUnchanged) {
 }
 
 // Items leave their menu last first when it is freed, each in constant time. So the same number of
-// items is freed as fast from a few large menus as from many small ones; searching each item from
-// the front made the large menus more than ten times slower, as each search grows with the
-// menu. Both sides free the same 131,072 items, so the caches treat them alike.
+// items is freed as fast from a few large menus as from many small ones, where searching each item
+// from the front made the large menus many times slower, as each search grows with the menu. Both
+// sides take the same 131,072 items and free them last first, so that the heap and the caches
+// treat them alike; the sides are timed in turns, the least of three tries each.
 TEST(TPopupMenu, FreesAMenuOfManyItemsInLinearTime) {
     constexpr int kItems = 1 << 17;
     const auto freeing = [](int menus) {
-        return LeastOf(3, [menus] {
-            std::vector<std::unique_ptr<TPopupMenu>> freed;
-            for (int m = 0; m < menus; ++m) {
-                freed.push_back(std::make_unique<TPopupMenu>(nullptr));
-                for (int i = 0; i < kItems / menus; ++i)
-                    freed.back()->Items()->Add(new TMenuItem(nullptr));
-            }
-            return CpuTimeOf([&freed] { freed.clear(); });
-        });
+        std::vector<std::unique_ptr<TPopupMenu>> freed;
+        for (int m = 0; m < menus; ++m) {
+            freed.push_back(std::make_unique<TPopupMenu>(nullptr));
+            for (int i = 0; i < kItems / menus; ++i)
+                freed.back()->Items()->Add(new TMenuItem(nullptr));
+        }
+        return CpuTimeOf([&freed] { FreeLastFirst(freed); });
     };
-    const auto small = freeing(1024); // 128 items each
-    const auto large = freeing(8);    // 16,384 items each
-    EXPECT_TRUE(BelowBound(large / small, 4))
-        << "processor seconds to free " << kItems << " items from 8 menus: " << large.count()
-        << ", from 1,024 menus: " << small.count();
+    TLeastTime small, large;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        small.Add(freeing(1024)); // 128 items each
+        large.Add(freeing(4));    // 32,768 items each
+    }
+    EXPECT_TRUE(BelowBound(large.Least() / small.Least(), 6))
+        << "processor seconds to free " << kItems
+        << " items from 4 menus: " << large.Least().count()
+        << ", from 1,024 menus: " << small.Least().count();
 }

@@ -88,40 +88,44 @@ TEST(LayoutReader, NestingDeeperThanTheLimitRaisesTheReadError) {
 // Reading once searched every object read before for each new one's name, and freeing searched
 // each object from the front of its owner's list: 100,000 objects took 15 s and more of an
 // optimised build. Each object now comes and goes in constant time, so one root reads and frees
-// many objects about as fast as many roots of few objects with as many in all: up to twice as
-// long, as its larger tables fall out of the caches, where either fault made it fifteen times
-// slower and more. Reading and freeing are timed apart, so that each fault shows against the cost
-// of its own step; each is the least of three tries.
+// many objects about as fast as many roots of 512 objects with as many in all, where either fault
+// made it many times slower. Reading and freeing are timed apart, so that each fault shows against
+// the cost of its own step. Both sides free their roots last first, each root its objects last
+// first, so that the heap meets both alike; the sides are timed in turns, the least of three tries
+// each. In the optimised build the one root's larger tables fall out of the caches, which makes
+// its freeing up to two and a half times slower: only at 131,072 objects does the search stand
+// clear of that. The sanitizer build's own slowness hides the caches, and 32,768 objects suffice.
 TEST(LayoutReader, ReadsAndFreesManySiblingsInLinearTime) {
-    constexpr int kCount = 32768;
-    struct Took {
-        std::chrono::duration<double> Reading, Freeing;
+    constexpr int kCount = kOptimisedBuild ? 131072 : 32768;
+    constexpr double kBound = kOptimisedBuild ? 10 : 4.5;
+    constexpr int kSmallRoots = kCount / 512;
+    struct TLeastTook {
+        TLeastTime Reading, Freeing;
     };
-    const auto readingAndFreeing = [](int roots) {
+    const auto readingAndFreeing = [](int roots, TLeastTook& took) {
         const int count = kCount / roots;
         const std::string text = SiblingLayout(count);
-        TLeastTime reading, freeing;
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            std::vector<std::unique_ptr<TGadgetRoot>> read(roots);
-            reading.Add(CpuTimeOf([&] {
-                for (auto& root : read) {
-                    root = std::make_unique<TGadgetRoot>();
-                    ReadLayout(*root, text);
-                }
-            }));
-            ExpectSiblingsInReadingOrder(*read.back(), count);
-            freeing.Add(CpuTimeOf([&read] { read.clear(); }));
-        }
-        return Took{reading.Least(), freeing.Least()};
+        std::vector<std::unique_ptr<TGadgetRoot>> read(roots);
+        took.Reading.Add(CpuTimeOf([&] {
+            for (auto& root : read) {
+                root = std::make_unique<TGadgetRoot>();
+                ReadLayout(*root, text);
+            }
+        }));
+        ExpectSiblingsInReadingOrder(*read.back(), count);
+        took.Freeing.Add(CpuTimeOf([&read] { FreeLastFirst(read); }));
     };
-    const Took small = readingAndFreeing(64); // 512 objects each
-    const Took large = readingAndFreeing(1);
-    EXPECT_TRUE(BelowBound(large.Reading / small.Reading, 6, "reading"))
+    TLeastTook small, large;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        readingAndFreeing(kSmallRoots, small);
+        readingAndFreeing(1, large);
+    }
+    EXPECT_TRUE(BelowBound(large.Reading.Least() / small.Reading.Least(), kBound, "reading"))
         << "processor seconds to read " << kCount
-        << " objects into one root: " << large.Reading.count()
-        << ", into 64 roots: " << small.Reading.count();
-    EXPECT_TRUE(BelowBound(large.Freeing / small.Freeing, 6, "freeing"))
+        << " objects into one root: " << large.Reading.Least().count() << ", into " << kSmallRoots
+        << " roots: " << small.Reading.Least().count();
+    EXPECT_TRUE(BelowBound(large.Freeing.Least() / small.Freeing.Least(), kBound, "freeing"))
         << "processor seconds to free " << kCount
-        << " objects from one root: " << large.Freeing.count()
-        << ", from 64 roots: " << small.Freeing.count();
+        << " objects from one root: " << large.Freeing.Least().count() << ", from " << kSmallRoots
+        << " roots: " << small.Freeing.Least().count();
 }

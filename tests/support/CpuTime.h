@@ -8,6 +8,18 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <memory>
+#include <vector>
+
+// Whether the compiler optimised this build. The sanitizer build is not optimised and checks every
+// memory access besides, so the program's own code runs many times slower there. That hides what
+// the caches do to a large case, but makes a fault that searches cost minutes at the size that an
+// optimised build needs to show it clear of the caches. A test may take a smaller size there.
+#ifdef __OPTIMIZE__
+constexpr bool kOptimisedBuild = true;
+#else
+constexpr bool kOptimisedBuild = false;
+#endif
 
 template <class Work> std::chrono::duration<double> CpuTimeOf(Work&& work) {
     const std::clock_t start = std::clock();
@@ -33,4 +45,14 @@ template <class Measure> std::chrono::duration<double> LeastOf(int tries, Measur
     for (int i = 0; i < tries; ++i)
         least.Add(measure());
     return least.Least();
+}
+
+// Frees objects last first, so that each goes back to the heap in the reverse of the order in
+// which it was taken. A test that compares one large case with many small ones frees both this
+// way: then each leaves the heap as it found it, and the other meets the same memory. Freed first
+// to last, many small cases leave a heap behind that cost the next case several times more on a
+// busy machine.
+template <class T> void FreeLastFirst(std::vector<std::unique_ptr<T>>& objects) {
+    while (!objects.empty())
+        objects.pop_back();
 }

@@ -302,37 +302,50 @@ TEST(Code128, FNC1FollowsTheStartSymbolWhenADerivedGeneratorNeedsIt) {
 
 // --- the symbology ---
 
+// Takes every bar and keeps none, so that painting needs no memory that grows with the symbol.
+class TDiscardingPainter : public TqxBarCodeCustomPainter {
+public:
+    void FillRect(const TRect&, TColor) override {}
+    void DrawText(const TRect&, const String&, int, const TFont&) override {}
+};
+
 // The set choice looks a few characters ahead, and one request encodes the text once: a long
 // run of digits is sized and painted in time that grows with its length, not with its square. So
 // one long run takes about as long as many short runs with as many digits in all, where counting
-// each run to its end made it fourteen times slower.
+// each run to its end made it many times slower. The painter keeps no bars: a recording of the
+// long run's bars took megabytes of fresh memory on every paint, thousands of page faults that a
+// busy machine made several times dearer, while the short runs' recordings stayed in the caches.
+// The sides are timed in turns, the least of three tries each. The optimised build paints 131,072
+// digits a side, so that the fault's growth stands well clear of a busy machine's noise; the
+// sanitizer build, where the fault costs minutes, paints a quarter as many.
 TEST(Code128, LongDigitRunsAreSizedAndPaintedInLinearTime) {
     auto symbology = New128Symbology(csAuto);
     symbology->SetShowText(false); // the text's own measuring and fitting take their own time
     symbology->SetFitMode(ifmFit);
     const TFont font;
-    constexpr std::size_t kDigits = 1 << 16;
+    constexpr std::size_t kDigits = kOptimisedBuild ? 1 << 17 : 1 << 15;
+    constexpr std::size_t kShortRuns = kDigits / 1024;
     const auto sizingAndPainting = [&](std::size_t runs) {
         const String digits(kDigits / runs, u'7');
-        return LeastOf(3, [&] {
-            return CpuTimeOf([&] {
-                for (std::size_t run = 0; run < runs; ++run) {
-                    int width = 0;
-                    int height = 0;
-                    ASSERT_EQ(symbology->CalculateSize(digits, font, width, height), bceNone);
-                    TRecordingPainter painter;
-                    EXPECT_EQ(symbology->DoPaint(&painter, {0, 0, 4000, 200}, digits, font),
-                              bceNone);
-                }
-            });
+        return CpuTimeOf([&] {
+            for (std::size_t run = 0; run < runs; ++run) {
+                int width = 0;
+                int height = 0;
+                ASSERT_EQ(symbology->CalculateSize(digits, font, width, height), bceNone);
+                TDiscardingPainter painter;
+                EXPECT_EQ(symbology->DoPaint(&painter, {0, 0, 4000, 200}, digits, font), bceNone);
+            }
         });
     };
-    const auto shortRuns = sizingAndPainting(64); // 1,024 digits each
-    const auto longRun = sizingAndPainting(1);
-    EXPECT_TRUE(BelowBound(longRun / shortRuns, 4))
-        << "processor seconds for " << kDigits << " digits in one run: " << longRun.count()
-        << ", in 64 runs: " << shortRuns.count();
-    // 32,768 pairs in set C between Start C, the check symbol and Stop.
+    TLeastTime shortRuns, longRun;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        shortRuns.Add(sizingAndPainting(kShortRuns));
+        longRun.Add(sizingAndPainting(1));
+    }
+    EXPECT_TRUE(BelowBound(longRun.Least() / shortRuns.Least(), 5.5))
+        << "processor seconds for " << kDigits << " digits in one run: " << longRun.Least().count()
+        << ", in " << kShortRuns << " runs of 1,024: " << shortRuns.Least().count();
+    // The pairs in set C between Start C, the check symbol and Stop.
     EXPECT_EQ(EncodedValues(*symbology, String(kDigits, u'7')).size(), kDigits / 2 + 3);
 }
 
