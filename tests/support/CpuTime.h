@@ -50,8 +50,8 @@ template <class Measure> std::chrono::duration<double> LeastOf(int tries, Measur
 // Frees objects last first, so that each goes back to the heap in the reverse of the order in
 // which it was taken. A test that compares one large case with many small ones frees both this
 // way: then each leaves the heap as it found it, and the other meets the same memory. Freed first
-// to last, many small cases leave a heap behind that cost the next case several times more on a
-// busy machine.
+// to last, many small cases cost more to free themselves, and leave a heap behind that can make
+// the next case's freeing several times dearer on a busy machine.
 template <class T> void FreeLastFirst(std::vector<std::unique_ptr<T>>& objects) {
     while (!objects.empty())
         objects.pop_back();
