@@ -155,7 +155,9 @@ TEST(TWinControl, TabOrderMovesAControlAmongItsSiblings) {
 // both alike. The one form still frees up to half as slow again: Qt searches a parent's list of
 // children from the front for each child that leaves. One try of 32,768 edits a side: a step of
 // about a second of processor time evens out a busy machine by itself, and the fault in Qt's walk
-// needs that many edits to stand clear of the sanitizers' cost of the rest.
+// needs that many edits to stand clear of the sanitizers' cost of the rest. The walk is Qt's own
+// and costs the same in both builds, so it stands less far above the sanitizer build's slower
+// rest, which takes the lower bound.
 TEST(TWinControl, TakesAndFreesManyChildrenInLinearTime) {
     constexpr int kEdits = 32768;
     struct Took {
@@ -178,13 +180,14 @@ TEST(TWinControl, TakesAndFreesManyChildrenInLinearTime) {
         ExpectChainedInTabOrder(*parents.back(), edits.back());
         return Took{taking, CpuTimeOf([&parents] { FreeLastFirst(parents); })};
     };
+    constexpr double kBound = kOptimisedBuild ? 7 : 4.5;
     const Took small = takingAndFreeing(32); // 1,024 edits each
     const Took large = takingAndFreeing(1);
-    EXPECT_TRUE(BelowBound(large.Taking / small.Taking, 5, "taking"))
+    EXPECT_TRUE(BelowBound(large.Taking / small.Taking, kBound, "taking"))
         << "processor seconds to take " << kEdits
         << " edits into one form: " << large.Taking.count()
         << ", into 32 forms: " << small.Taking.count();
-    EXPECT_TRUE(BelowBound(large.Freeing / small.Freeing, 5, "freeing"))
+    EXPECT_TRUE(BelowBound(large.Freeing / small.Freeing, kBound, "freeing"))
         << "processor seconds to free " << kEdits
         << " edits with one form: " << large.Freeing.count()
         << ", with 32 forms: " << small.Freeing.count();
