@@ -145,7 +145,7 @@ TEST(BarCodeSizeRange, AHugeCallersFontIsFittedToTheBarsInBoundedTime) {
         int width = 0;
         int symbolHeight = 0;
         ASSERT_EQ(symbology->CalculateSize(u"CODE 39", font, width, symbolHeight), bceNone);
-        const auto painting = LeastOf(3, [&] {
+        const auto [painting] = LeastOf(3, [&] {
             TBitmap bitmap;
             bitmap.SetSize(64, 64);
             TqcCanvas canvas(&bitmap.Canvas());

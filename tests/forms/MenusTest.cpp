@@ -327,13 +327,10 @@ TEST(TPopupMenu, FreesAMenuOfManyItemsInLinearTime) {
         }
         return CpuTimeOf([&freed] { FreeLastFirst(freed); });
     };
-    TLeastTime small, large;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        small.Add(freeing(1024)); // 128 items each
-        large.Add(freeing(4));    // 32,768 items each
-    }
-    EXPECT_TRUE(BelowBound(large.Least() / small.Least(), 6))
-        << "processor seconds to free " << kItems
-        << " items from 4 menus: " << large.Least().count()
-        << ", from 1,024 menus: " << small.Least().count();
+    const auto [small, large] = LeastOf(
+        3, [&] { return freeing(1024); }, // 128 items each
+        [&] { return freeing(4); });      // 32,768 items each
+    EXPECT_TRUE(BelowBound(large / small, 6))
+        << "processor seconds to free " << kItems << " items from 4 menus: " << large.count()
+        << ", from 1,024 menus: " << small.count();
 }

@@ -6,6 +6,7 @@
 // few tries, which is the one least disturbed.
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <memory>
@@ -38,13 +39,21 @@ private:
     std::chrono::duration<double> FLeast = std::chrono::duration<double>::max();
 };
 
-// The least of tries measurements; measure returns a duration and prepares, untimed, whatever
-// the timed work consumes.
-template <class Measure> std::chrono::duration<double> LeastOf(int tries, Measure&& measure) {
-    TLeastTime least;
-    for (int i = 0; i < tries; ++i)
-        least.Add(measure());
-    return least.Least();
+// The least of tries measurements of each case. Each measure returns a duration and prepares,
+// untimed, whatever the timed work consumes. The cases are measured in turns (first, second, first,
+// ...), so that all of them meet the same moments of a busy machine.
+template <class... Measure>
+std::array<std::chrono::duration<double>, sizeof...(Measure)> LeastOf(int tries,
+                                                                      Measure&&... measure) {
+    std::array<TLeastTime, sizeof...(Measure)> least;
+    for (int i = 0; i < tries; ++i) {
+        std::size_t next = 0;
+        (least[next++].Add(measure()), ...);
+    }
+    std::array<std::chrono::duration<double>, sizeof...(Measure)> leastTimes;
+    for (std::size_t c = 0; c < least.size(); ++c)
+        leastTimes[c] = least[c].Least();
+    return leastTimes;
 }
 
 // Frees objects last first, so that each goes back to the heap in the reverse of the order in

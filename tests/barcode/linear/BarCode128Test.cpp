@@ -337,14 +337,11 @@ TEST(Code128, LongDigitRunsAreSizedAndPaintedInLinearTime) {
             }
         });
     };
-    TLeastTime shortRuns, longRun;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        shortRuns.Add(sizingAndPainting(kShortRuns));
-        longRun.Add(sizingAndPainting(1));
-    }
-    EXPECT_TRUE(BelowBound(longRun.Least() / shortRuns.Least(), 5.5))
-        << "processor seconds for " << kDigits << " digits in one run: " << longRun.Least().count()
-        << ", in " << kShortRuns << " runs of 1,024: " << shortRuns.Least().count();
+    const auto [shortRuns, longRun] = LeastOf(
+        3, [&] { return sizingAndPainting(kShortRuns); }, [&] { return sizingAndPainting(1); });
+    EXPECT_TRUE(BelowBound(longRun / shortRuns, 5.5))
+        << "processor seconds for " << kDigits << " digits in one run: " << longRun.count()
+        << ", in " << kShortRuns << " runs of 1,024: " << shortRuns.count();
     // The pairs in set C between Start C, the check symbol and Stop.
     EXPECT_EQ(EncodedValues(*symbology, String(kDigits, u'7')).size(), kDigits / 2 + 3);
 }
