@@ -27,13 +27,15 @@ for layer in "${!allowed[@]}"; do
     allowed[$layer]="${folders[*]}"
 done
 
-# The layer of a path: its folder, where that folder is one of the table's.
+# Sets layer to the layer of a path: its folder, where that folder is one of the table's. It sets a
+# variable rather than printing, because a command substitution for each include would start a
+# subshell each time, and those took seconds of the check.
 layer_of() {
     local dir=${1%/*}
     if [[ -n ${allowed[$dir]+set} || $dir == app || $dir == tests* || $dir == bench || $dir == fuzz ]]; then
-        echo "$dir"
+        layer=$dir
     else
-        echo "?"
+        layer="?"
     fi
 }
 
@@ -46,9 +48,11 @@ fault() {
 sources() { git ls-files -- '*.h' '*.cpp' 2>/dev/null || find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||'; }
 
 while IFS=: read -r file target; do
-    from=$(layer_of "$file")
+    layer_of "$file"
+    from=$layer
     [[ -n ${allowed[$from]+set} ]] || continue
-    to=$(layer_of "$target")
+    layer_of "$target"
+    to=$layer
     if [[ ! -f $target ]]; then
         fault "$file: includes \"$target\", which is not a path from the repository root"
     elif [[ $to != "$from" && " ${allowed[$from]} " != *" $to "* ]]; then
@@ -58,7 +62,8 @@ done < <(sources | xargs grep -H '^[[:space:]]*#[[:space:]]*include[[:space:]]*"
     sed 's/^\([^:]*\):[^"]*"\([^"]*\)".*/\1:\2/')
 
 while IFS= read -r header; do
-    [[ -n ${allowed[$(layer_of "$header")]+set} ]] &&
+    layer_of "$header"
+    [[ -n ${allowed[$layer]+set} ]] &&
         fault "$header: a header of a library layer includes a Qt, OpenSSL or OS header"
 done < <(sources | grep '\.h$' | xargs grep -El '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(Q|openssl/|sys/|unistd|dlfcn)' || true)
 
