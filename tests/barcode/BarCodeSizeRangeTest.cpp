@@ -136,7 +136,7 @@ TEST(BarCodeSizeRange, ASmallCellHeightStretchedAcrossAVeryWideRectangleDrawsAtT
 
 // The font is measured at the largest rendered height and fitted in a few measurements: a paint
 // takes a fraction of a millisecond, where fitting one size at a time took most of a second.
-// Processor time, the least of three paints, stays far from the bound on a busy machine.
+// Processor time, the least of the tries, stays far from the bound on a busy machine.
 TEST(BarCodeSizeRange, AHugeCallersFontIsFittedToTheBarsInBoundedTime) {
     for (const int height : {-100'000, -1'000'000}) {
         auto symbology = SymbologyNamed(u"TqxBarCode39Symbology", 2);
@@ -145,7 +145,7 @@ TEST(BarCodeSizeRange, AHugeCallersFontIsFittedToTheBarsInBoundedTime) {
         int width = 0;
         int symbolHeight = 0;
         ASSERT_EQ(symbology->CalculateSize(u"CODE 39", font, width, symbolHeight), bceNone);
-        const auto [painting] = LeastOf(3, [&] {
+        const auto [painting] = LeastOf(kTimedTries, [&] {
             TBitmap bitmap;
             bitmap.SetSize(64, 64);
             TqcCanvas canvas(&bitmap.Canvas());
@@ -154,7 +154,7 @@ TEST(BarCodeSizeRange, AHugeCallersFontIsFittedToTheBarsInBoundedTime) {
                           bceNone);
             });
         });
-        EXPECT_TRUE(BelowBound(painting.count(), 0.1, std::to_string(-height) + "px"))
+        EXPECT_TRUE(BelowTimeBound(painting.count(), 0.1, std::to_string(-height) + "px"))
             << height << " pixels: " << painting.count() << " s";
     }
 }

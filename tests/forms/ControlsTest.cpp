@@ -154,12 +154,12 @@ TEST(TWinControl, TabOrderMovesAControlAmongItsSiblings) {
 // Both sides free their forms last first, each form its edits last first, so that the heap meets
 // both alike. The one form still frees up to half as slow again: Qt searches a parent's list of
 // children from the front for each child that leaves. One try of 32,768 edits a side: a step of
-// about a second of processor time evens out a busy machine by itself, and the fault in Qt's walk
-// needs that many edits to stand clear of the sanitizers' cost of the rest. The walk is Qt's own
-// and costs the same in both builds, so it stands less far above the sanitizer build's slower
-// rest, which takes the lower bound.
+// about a second of processor time evens out a busy machine by itself (the least of three tries
+// stood no further from the bound), and the fault in Qt's walk needs that many edits to stand
+// clear of the rest. The sanitizer build, which bounds no time, moves 4,096 edits through the same
+// code.
 TEST(TWinControl, TakesAndFreesManyChildrenInLinearTime) {
-    constexpr int kEdits = 32768;
+    constexpr int kEdits = kOptimisedBuild ? 32768 : 4096;
     struct Took {
         std::chrono::duration<double> Taking, Freeing;
     };
@@ -180,14 +180,14 @@ TEST(TWinControl, TakesAndFreesManyChildrenInLinearTime) {
         ExpectChainedInTabOrder(*parents.back(), edits.back());
         return Took{taking, CpuTimeOf([&parents] { FreeLastFirst(parents); })};
     };
-    constexpr double kBound = kOptimisedBuild ? 7 : 4.5;
-    const Took small = takingAndFreeing(32); // 1,024 edits each
+    constexpr double kBound = 7;
+    const Took small = takingAndFreeing(32);
     const Took large = takingAndFreeing(1);
-    EXPECT_TRUE(BelowBound(large.Taking / small.Taking, kBound, "taking"))
+    EXPECT_TRUE(BelowTimeBound(large.Taking / small.Taking, kBound, "taking"))
         << "processor seconds to take " << kEdits
         << " edits into one form: " << large.Taking.count()
         << ", into 32 forms: " << small.Taking.count();
-    EXPECT_TRUE(BelowBound(large.Freeing / small.Freeing, kBound, "freeing"))
+    EXPECT_TRUE(BelowTimeBound(large.Freeing / small.Freeing, kBound, "freeing"))
         << "processor seconds to free " << kEdits
         << " edits with one form: " << large.Freeing.count()
         << ", with 32 forms: " << small.Freeing.count();

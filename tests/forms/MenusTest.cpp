@@ -314,10 +314,12 @@ TEST(TPopupMenu, ALayoutNestsItsItemsAndWritesThemBackUnchanged) {
 // Items leave their menu last first when it is freed, each in constant time. So the same number of
 // items is freed as fast from a few large menus as from many small ones, where searching each item
 // from the front made the large menus many times slower, as each search grows with the menu. Both
-// sides take the same 131,072 items and free them last first, so that the heap and the caches
-// treat them alike; the sides are timed in turns, the least of three tries each.
+// sides take the same 131,072 items, in 1,024 menus of 128 and in 4 of 32,768, and free them last
+// first, so that the heap and the caches treat them alike; the sides are timed in turns, the least
+// of the tries each. The sanitizer build, which bounds no time, frees an eighth as many items
+// through the same code.
 TEST(TPopupMenu, FreesAMenuOfManyItemsInLinearTime) {
-    constexpr int kItems = 1 << 17;
+    constexpr int kItems = kOptimisedBuild ? 1 << 17 : 1 << 14;
     const auto freeing = [](int menus) {
         std::vector<std::unique_ptr<TPopupMenu>> freed;
         for (int m = 0; m < menus; ++m) {
@@ -328,9 +330,8 @@ TEST(TPopupMenu, FreesAMenuOfManyItemsInLinearTime) {
         return CpuTimeOf([&freed] { FreeLastFirst(freed); });
     };
     const auto [small, large] = LeastOf(
-        3, [&] { return freeing(1024); }, // 128 items each
-        [&] { return freeing(4); });      // 32,768 items each
-    EXPECT_TRUE(BelowBound(large / small, 6))
+        kTimedTries, [&] { return freeing(1024); }, [&] { return freeing(4); });
+    EXPECT_TRUE(BelowTimeBound(large / small, 6))
         << "processor seconds to free " << kItems << " items from 4 menus: " << large.count()
         << ", from 1,024 menus: " << small.count();
 }

@@ -91,13 +91,13 @@ TEST(LayoutReader, NestingDeeperThanTheLimitRaisesTheReadError) {
 // many objects about as fast as many roots of 512 objects with as many in all, where either fault
 // made it many times slower. Reading and freeing are timed apart, so that each fault shows against
 // the cost of its own step. Both sides free their roots last first, each root its objects last
-// first, so that the heap meets both alike; the sides are timed in turns, the least of three tries
-// each. In the optimised build the one root's larger tables fall out of the caches, which makes
-// its freeing up to two and a half times slower: only at 131,072 objects does the search stand
-// clear of that. The sanitizer build's own slowness hides the caches, and 32,768 objects suffice.
+// first, so that the heap meets both alike; the sides are timed in turns, the least of the tries
+// each. The one root's larger tables fall out of the caches, which makes its freeing up to three
+// times slower on a busy machine: only at 131,072 objects does the search stand clear of that. The
+// sanitizer build, which bounds no time, reads 8,192 objects through the same code.
 TEST(LayoutReader, ReadsAndFreesManySiblingsInLinearTime) {
-    constexpr int kCount = kOptimisedBuild ? 131072 : 32768;
-    constexpr double kBound = kOptimisedBuild ? 10 : 4.5;
+    constexpr int kCount = kOptimisedBuild ? 131072 : 8192;
+    constexpr double kBound = 10;
     constexpr int kSmallRoots = kCount / 512;
     struct TLeastTook {
         TLeastTime Reading, Freeing;
@@ -116,15 +116,15 @@ TEST(LayoutReader, ReadsAndFreesManySiblingsInLinearTime) {
         took.Freeing.Add(CpuTimeOf([&read] { FreeLastFirst(read); }));
     };
     TLeastTook small, large;
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int attempt = 0; attempt < kTimedTries; ++attempt) {
         readingAndFreeing(kSmallRoots, small);
         readingAndFreeing(1, large);
     }
-    EXPECT_TRUE(BelowBound(large.Reading.Least() / small.Reading.Least(), kBound, "reading"))
+    EXPECT_TRUE(BelowTimeBound(large.Reading.Least() / small.Reading.Least(), kBound, "reading"))
         << "processor seconds to read " << kCount
         << " objects into one root: " << large.Reading.Least().count() << ", into " << kSmallRoots
         << " roots: " << small.Reading.Least().count();
-    EXPECT_TRUE(BelowBound(large.Freeing.Least() / small.Freeing.Least(), kBound, "freeing"))
+    EXPECT_TRUE(BelowTimeBound(large.Freeing.Least() / small.Freeing.Least(), kBound, "freeing"))
         << "processor seconds to free " << kCount
         << " objects from one root: " << large.Freeing.Least().count() << ", from " << kSmallRoots
         << " roots: " << small.Freeing.Least().count();

@@ -12,16 +12,6 @@
 #include <memory>
 #include <vector>
 
-// Whether the compiler optimised this build. The sanitizer build is not optimised and checks every
-// memory access besides, so the program's own code runs many times slower there. That hides what
-// the caches do to a large case, but makes a fault that searches cost minutes at the size that an
-// optimised build needs to show it clear of the caches. A test may take a smaller size there.
-#ifdef __OPTIMIZE__
-constexpr bool kOptimisedBuild = true;
-#else
-constexpr bool kOptimisedBuild = false;
-#endif
-
 template <class Work> std::chrono::duration<double> CpuTimeOf(Work&& work) {
     const std::clock_t start = std::clock();
     work();

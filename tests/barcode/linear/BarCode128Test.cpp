@@ -315,9 +315,9 @@ public:
 // each run to its end made it many times slower. The painter keeps no bars: a recording of the
 // long run's bars took megabytes of fresh memory on every paint, thousands of page faults that a
 // busy machine made several times dearer, while the short runs' recordings stayed in the caches.
-// The sides are timed in turns, the least of three tries each. The optimised build paints 131,072
+// The sides are timed in turns, the least of the tries each. The optimised build paints 131,072
 // digits a side, so that the fault's growth stands well clear of a busy machine's noise; the
-// sanitizer build, where the fault costs minutes, paints a quarter as many.
+// sanitizer build, which bounds no time, paints a quarter as many.
 TEST(Code128, LongDigitRunsAreSizedAndPaintedInLinearTime) {
     auto symbology = New128Symbology(csAuto);
     symbology->SetShowText(false); // the text's own measuring and fitting take their own time
@@ -338,8 +338,9 @@ TEST(Code128, LongDigitRunsAreSizedAndPaintedInLinearTime) {
         });
     };
     const auto [shortRuns, longRun] = LeastOf(
-        3, [&] { return sizingAndPainting(kShortRuns); }, [&] { return sizingAndPainting(1); });
-    EXPECT_TRUE(BelowBound(longRun / shortRuns, 5.5))
+        kTimedTries, [&] { return sizingAndPainting(kShortRuns); },
+        [&] { return sizingAndPainting(1); });
+    EXPECT_TRUE(BelowTimeBound(longRun / shortRuns, 5.5))
         << "processor seconds for " << kDigits << " digits in one run: " << longRun.count()
         << ", in " << kShortRuns << " runs of 1,024: " << shortRuns.count();
     // The pairs in set C between Start C, the check symbol and Stop.
