@@ -152,12 +152,12 @@ TEST(TWinControl, TabOrderMovesAControlAmongItsSiblings) {
 // Taking and freeing are timed apart, so that each fault shows against the cost of its own step,
 // and creating the edits' widgets, which costs the same wherever they go, is not timed at all.
 // Both sides free their forms last first, each form its edits last first, so that the heap meets
-// both alike. The one form still frees up to half as slow again: Qt searches a parent's list of
-// children from the front for each child that leaves. One try of 32,768 edits a side: a step of
-// about a second of processor time evens out a busy machine by itself (the least of three tries
-// stood no further from the bound), and the fault in Qt's walk needs that many edits to stand
-// clear of the rest. The sanitizer build, which bounds no time, moves 4,096 edits through the same
-// code.
+// both alike. The one form still frees up to half as slow again alone, and up to twice as slow on
+// a busy machine: Qt searches a parent's list of children from the front for each child that
+// leaves. One try of 32,768 edits a side: a step of about a second of processor time evens out a
+// busy machine by itself (the least of three tries stood no further from the bound), and the fault
+// in Qt's walk needs that many edits to stand clear of the rest. The sanitizer build, which bounds
+// no time, moves 4,096 edits through the same code.
 TEST(TWinControl, TakesAndFreesManyChildrenInLinearTime) {
     constexpr int kEdits = kOptimisedBuild ? 32768 : 4096;
     struct Took {
